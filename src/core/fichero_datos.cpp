@@ -1,0 +1,98 @@
+#include "core/fichero_datos.h"
+
+#include <charconv>
+
+namespace cronavel {
+
+namespace {
+
+bool esSeparador(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+class Lector {
+public:
+    explicit Lector(std::string_view t) : texto_(t) {}
+
+    std::optional<std::string_view> siguiente() {
+        while (pos_ < texto_.size() && esSeparador(texto_[pos_])) ++pos_;
+        if (pos_ == texto_.size()) return std::nullopt;
+        const std::size_t inicio = pos_;
+        while (pos_ < texto_.size() && !esSeparador(texto_[pos_])) ++pos_;
+        return texto_.substr(inicio, pos_ - inicio);
+    }
+
+private:
+    std::string_view texto_;
+    std::size_t pos_ = 0;
+};
+
+// Un número entero de 16 bits o la descripción del fallo para `que`.
+std::optional<std::string> convertir(std::string_view ficha, const std::string& que, Entero& valor) {
+    std::string_view cifras = ficha;
+    if (!cifras.empty() && cifras.front() == '+') cifras.remove_prefix(1);
+    long long v = 0;
+    const auto [fin, ec] = std::from_chars(cifras.data(), cifras.data() + cifras.size(), v);
+    const bool entero = !cifras.empty() && fin == cifras.data() + cifras.size() &&
+                        (ec == std::errc{} || ec == std::errc::result_out_of_range);
+    if (!entero)
+        return "\"" + std::string(ficha) + "\" no es un número entero (" + que + ").";
+    const auto corto = ec == std::errc{} ? aEntero(v) : std::nullopt;
+    if (!corto)
+        return "El número " + std::string(ficha) + " (" + que +
+               ") está fuera del rango de -32768 a 32767.";
+    valor = *corto;
+    return std::nullopt;
+}
+
+}  // namespace
+
+DatosLeidos LeerDatos(std::string_view texto) {
+    DatosLeidos r;
+    Lector lector(texto);
+    const auto leer = [&](const std::string& que, Entero& valor) -> bool {
+        const auto ficha = lector.siguiente();
+        if (!ficha) {
+            r.error = "El fichero termina antes de tiempo: falta " + que + ".";
+            return false;
+        }
+        r.error = convertir(*ficha, que, valor);
+        return !r.error;
+    };
+    Entero n = 0;
+    if (!leer("el número de trabajos", n)) return r;
+    if (n < 1) {
+        r.error = "El número de trabajos debe ser al menos 1 y el fichero indica " +
+                  std::to_string(n) + ".";
+        return r;
+    }
+    std::vector<Trabajo> trabajos(static_cast<std::size_t>(n));
+    for (int i = 1; i <= n; ++i) {
+        Trabajo& t = trabajos[static_cast<std::size_t>(i - 1)];
+        t.numero = static_cast<Entero>(i);
+        const std::string k = std::to_string(i);
+        if (!leer("el tiempo de proceso del trabajo " + k, t.proceso)) return r;
+        if (!leer("la fecha límite del trabajo " + k, t.limite)) return r;
+    }
+    r.trabajos = std::move(trabajos);
+    return r;
+}
+
+void CargarTrabajos(Problema& p, const std::vector<Trabajo>& trabajos) {
+    const int n = static_cast<int>(trabajos.size());
+    p.Trabajos.recrear(n);
+    for (int i = 1; i <= n; ++i) {
+        Trabajo& t = p.Trabajos[i];
+        t.numero = static_cast<Entero>(i);
+        t.proceso = trabajos[static_cast<std::size_t>(i - 1)].proceso;
+        t.limite = trabajos[static_cast<std::size_t>(i - 1)].limite;
+    }
+    p.NumTrabajos = static_cast<Entero>(n);
+}
+
+std::string TextoDatos(const Problema& p) {
+    std::string s = numeroConBlancos(p.NumTrabajos) + "\r\n";
+    for (int i = 1; i <= p.NumTrabajos; ++i)
+        s += numeroConBlancos(p.Trabajos[i].proceso) + numeroConBlancos(p.Trabajos[i].limite) + "\r\n";
+    return s;
+}
+
+}  // namespace cronavel

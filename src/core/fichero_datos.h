@@ -1,0 +1,31 @@
+#pragma once
+// Formato del fichero de datos: primero N, después el tiempo de proceso y la
+// fecha límite de cada trabajo. Al leer, blancos, tabuladores, comas y saltos
+// de línea separan los números y se leen exactamente 1 + 2N; lo que siga se
+// ignora. Al escribir, cada número lleva un blanco delante (o su signo menos)
+// y otro detrás, y cada línea termina en CR LF.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/problema.h"
+
+namespace cronavel {
+
+struct DatosLeidos {
+    std::vector<Trabajo> trabajos;     // el trabajo k en la posición k - 1
+    std::optional<std::string> error;  // descripción en castellano del fallo
+};
+
+DatosLeidos LeerDatos(std::string_view texto);
+
+// Copia los trabajos leídos a la tabla A: NumTrabajos, filas 1..N, número i
+// en la fila i y tiempos a cero. No toca HayDatos ni NombreFichero.
+void CargarTrabajos(Problema& p, const std::vector<Trabajo>& trabajos);
+
+// Contenido del fichero para las filas 1..NumTrabajos de la tabla A.
+std::string TextoDatos(const Problema& p);
+
+}  // namespace cronavel

@@ -1,0 +1,117 @@
+#include "core/numeros.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace cronavel {
+
+std::optional<Entero> aEntero(long long valor) {
+    if (valor < kEnteroMin || valor > kEnteroMax) return std::nullopt;
+    return static_cast<Entero>(valor);
+}
+
+std::optional<Entero> redondearEntero(double valor) {
+    if (!std::isfinite(valor)) return std::nullopt;
+    // El redondeo por defecto del procesador es al más cercano, empates al par.
+    const double r = std::nearbyint(valor);
+    if (r < kEnteroMin || r > kEnteroMax) return std::nullopt;
+    return static_cast<Entero>(r);
+}
+
+std::optional<Entero> sumar(Entero a, Entero b) {
+    return aEntero(static_cast<long long>(a) + b);
+}
+
+namespace {
+
+bool esBlanco(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view recortar(std::string_view t) {
+    while (!t.empty() && esBlanco(t.front())) t.remove_prefix(1);
+    while (!t.empty() && esBlanco(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+bool esCifra(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<double> leerNumero(std::string_view texto, char separadorDecimal) {
+    const std::string_view t = recortar(texto);
+    std::string normal;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal += t[i++];
+    int cifras = 0;
+    bool decimal = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (esCifra(c)) {
+            normal += c;
+            ++cifras;
+        } else if ((c == separadorDecimal || c == '.') && !decimal) {
+            normal += '.';
+            decimal = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (cifras == 0) return std::nullopt;
+    return std::strtod(normal.c_str(), nullptr);
+}
+
+std::optional<Entero> leerEntero(std::string_view texto, char separadorDecimal) {
+    const auto n = leerNumero(texto, separadorDecimal);
+    if (!n) return std::nullopt;
+    return redondearEntero(*n);
+}
+
+double leerNumeroInicial(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size() && esBlanco(texto[i])) ++i;
+    std::string normal;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) normal += texto[i++];
+    int cifras = 0;
+    while (i < texto.size() && esCifra(texto[i])) normal += texto[i++], ++cifras;
+    if (i < texto.size() && texto[i] == '.') {
+        normal += texto[i++];
+        while (i < texto.size() && esCifra(texto[i])) normal += texto[i++], ++cifras;
+    }
+    if (cifras == 0) return 0.0;
+    if (i < texto.size() && (texto[i] == 'e' || texto[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string exponente = "e";
+        if (j < texto.size() && (texto[j] == '+' || texto[j] == '-')) exponente += texto[j++];
+        const std::size_t inicio = j;
+        while (j < texto.size() && esCifra(texto[j])) exponente += texto[j++];
+        if (j > inicio) normal += exponente;
+    }
+    const double v = std::strtod(normal.c_str(), nullptr);
+    return std::isfinite(v) ? v : 0.0;
+}
+
+std::string formatoGeneral(double valor, int cifras, char separadorDecimal) {
+    if (std::isnan(valor)) return "NaN";
+    if (std::isinf(valor)) return valor < 0 ? "-Inf" : "Inf";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", cifras, valor);
+    std::string s = buf;
+    const auto posE = s.find('E');
+    std::string mantisa = s.substr(0, posE);
+    const std::string exponente = posE == std::string::npos ? "" : s.substr(posE);
+    if (mantisa.find('.') != std::string::npos) {
+        while (mantisa.back() == '0') mantisa.pop_back();
+        if (mantisa.back() == '.') mantisa.pop_back();
+    }
+    if (mantisa == "-0") mantisa = "0";
+    for (char& c : mantisa)
+        if (c == '.') c = separadorDecimal;
+    return mantisa + exponente;
+}
+
+std::string numeroConBlancos(long long valor) {
+    return (valor < 0 ? "" : " ") + std::to_string(valor) + " ";
+}
+
+}  // namespace cronavel

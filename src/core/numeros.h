@@ -1,0 +1,52 @@
+#pragma once
+// Reglas numéricas del programa: todos los tiempos, recuentos y sumas son
+// enteros de 16 bits con signo. Nada se desborda en silencio: cada operación
+// que puede salirse del rango devuelve std::nullopt y el que llama avisa.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cronavel {
+
+using Entero = std::int16_t;
+
+inline constexpr int kEnteroMin = -32768;
+inline constexpr int kEnteroMax = 32767;
+
+// El valor cabe en un entero de 16 bits con signo.
+std::optional<Entero> aEntero(long long valor);
+
+// Redondea al entero más cercano (al par en caso de empate) y comprueba el rango.
+std::optional<Entero> redondearEntero(double valor);
+
+// Suma comprobada de dos enteros de 16 bits.
+std::optional<Entero> sumar(Entero a, Entero b);
+
+// Convierte un texto escrito por el usuario en número real: blancos delante y
+// detrás, signo opcional, cifras y una parte decimal opcional con el separador
+// decimal del sistema o con punto. Devuelve std::nullopt si no es un número.
+std::optional<double> leerNumero(std::string_view texto, char separadorDecimal);
+
+// Texto del usuario a entero de 16 bits: leerNumero + redondearEntero.
+std::optional<Entero> leerEntero(std::string_view texto, char separadorDecimal);
+
+// Lee el número con que empieza un texto, con punto decimal y exponente
+// opcional; si el texto no empieza por un número el resultado es 0
+// ("0,5" da 0, "abc" da 0). Los blancos iniciales se saltan.
+double leerNumeroInicial(std::string_view texto);
+
+// Formato general de un real: tantas cifras significativas como hagan falta,
+// a lo sumo `cifras` (15 para doble precisión, 7 para simple), sin blanco
+// delante y con el separador decimal del sistema; notación científica
+// ("1E+16", "1E-05") cuando el exponente se sale del formato fijo.
+std::string formatoGeneral(double valor, int cifras, char separadorDecimal);
+inline std::string formatoDoble(double v, char sep) { return formatoGeneral(v, 15, sep); }
+inline std::string formatoSimple(float v, char sep) { return formatoGeneral(v, 7, sep); }
+
+// Un número tal como se escribe en los ficheros de datos y en los gráficos:
+// un blanco (o el signo menos) delante de las cifras y un blanco detrás.
+std::string numeroConBlancos(long long valor);
+
+}  // namespace cronavel

@@ -1,0 +1,24 @@
+#pragma once
+// Estado compartido del problema cargado. Una sola instancia vive durante
+// toda la ejecución; cada procedimiento la recibe por referencia, de modo que
+// las pruebas construyen un estado nuevo para cada caso.
+
+#include <string>
+
+#include "core/generador.h"
+#include "core/trabajo.h"
+
+namespace cronavel {
+
+struct Problema {
+    TablaTrabajos Trabajos;   // tabla A: el problema cargado
+    TablaTrabajos Trabajos2;  // tabla B
+    TablaTrabajos Trabajos3;  // tabla C
+    Entero NumTrabajos = 0;
+    bool HayDatos = false;
+    std::string NombreFichero;  // sin carpeta
+    Entero NumCadenas = 0;      // cadenas del problema 2
+    Generador generador;
+};
+
+}  // namespace cronavel

@@ -1,0 +1,60 @@
+#include "ui/form_datos.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+#include "ui/modelo_trabajos.h"
+#include "ui/programa.h"
+
+namespace cronavel {
+
+Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("Form_datos")) {
+    setWindowTitle(QStringLiteral("Datos"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    fijarTamanoCliente(9675, 3945);
+
+    Label1 = crear<QLabel>(area(), "Label1", rectTwips(1920, 120, 4455, 375), QStringLiteral("Datos del problema"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(QFont(QStringLiteral("Times New Roman"), 14));
+    // La cabecera queda centrada en la ventana; conserva su ancho.
+    Label1->move(width() / 2 - Label1->width() / 2, Label1->y());
+
+    modelo_ = new ModeloTrabajos(this);
+    rejilla = crear<QTableView>(area(), "rejilla", rectTwips(500, 480, 8800, 2655));
+    rejilla->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    rejilla->setModel(modelo_);
+    rejilla->verticalHeader()->hide();
+    rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    rejilla->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rejilla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rejilla->verticalHeader()->setDefaultSectionSize(aPixeles(240));
+    rejilla->setColumnWidth(0, aPixeles(750));
+    for (int c = 1; c <= 4; ++c) rejilla->setColumnWidth(c, aPixeles(2000));
+
+    auto* volver = crear<QPushButton>(area(), "CmdVolver", rectTwips(4230, 3360, 1335, 495), QStringLiteral("&Volver"));
+    connect(volver, &QPushButton::clicked, this, &Form_datos::CmdVolver_Click);
+}
+
+void Form_datos::fijarCabecera(const QString& texto) { Label1->setText(texto); }
+
+QString Form_datos::cabecera() const { return Label1->text(); }
+
+void Form_datos::abrir() {
+    const Problema& p = programa().problema();
+    modelo_->rellenar(p.Trabajos, p.NumTrabajos);
+    show();
+    if (!mostrada_) {
+        mostrada_ = true;
+        centrarEnPantalla();
+    }
+    raise();
+    activateWindow();
+}
+
+void Form_datos::CmdVolver_Click() { close(); }
+
+}  // namespace cronavel

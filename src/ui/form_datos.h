@@ -1,0 +1,35 @@
+#pragma once
+// Ventana de datos ("modo texto"): lista la tabla A en una rejilla bajo la
+// cabecera que fija quien la abre ("Datos del problema", "  Resultados  " o
+// la máquina de un problema de taller).
+
+#include "ui/ventana.h"
+
+class QLabel;
+class QTableView;
+
+namespace cronavel {
+
+class ModeloTrabajos;
+
+class Form_datos : public Ventana {
+    Q_OBJECT
+public:
+    explicit Form_datos(Programa& programa);
+
+    void fijarCabecera(const QString& texto);
+    QString cabecera() const;
+    // Rellena la rejilla con la tabla A y muestra la ventana delante.
+    void abrir();
+
+public Q_SLOTS:
+    void CmdVolver_Click();
+
+private:
+    QLabel* Label1;
+    QTableView* rejilla;
+    ModeloTrabajos* modelo_;
+    bool mostrada_ = false;
+};
+
+}  // namespace cronavel

@@ -1,0 +1,145 @@
+#include "ui/plataforma_qt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <chrono>
+
+#include "ui/editor_texto.h"
+
+namespace cronavel {
+
+namespace {
+
+QMessageBox::Icon iconoQt(Icono i) {
+    switch (i) {
+        case Icono::Informacion: return QMessageBox::Information;
+        case Icono::Exclamacion: return QMessageBox::Warning;
+        case Icono::Stop: return QMessageBox::Critical;
+        case Icono::Ninguno: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<QString> dialogoFichero(QWidget* padre, const DialogoFichero& d, QFileDialog::AcceptMode modo) {
+    QFileDialog dialogo(padre);
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(modo);
+    dialogo.setFileMode(modo == QFileDialog::AcceptOpen && d.debeExistir ? QFileDialog::ExistingFile
+                                                                          : QFileDialog::AnyFile);
+    dialogo.setDirectory(QDir::currentPath());
+    const QStringList filtros = filtrosQt(d.filtro);
+    dialogo.setNameFilters(filtros);
+    if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size()) dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    const QString ruta = dialogo.selectedFiles().first();
+    QDir::setCurrent(QFileInfo(ruta).absolutePath());
+    return ruta;
+}
+
+// Editores de textos de escritorio habituales, en orden de preferencia.
+const char* const kEditores[] = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad",
+                                 "pluma", "xed", "featherpad", "leafpad", "geany"};
+
+// Herramientas de información del sistema habituales.
+const char* const kInfoSistema[] = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor"};
+
+QString buscarPrograma(const auto& nombres) {
+    for (const char* n : nombres) {
+        const QString ruta = QStandardPaths::findExecutable(QString::fromLatin1(n));
+        if (!ruta.isEmpty()) return ruta;
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList filtrosQt(const QString& filtro) {
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        const QString& descripcion = partes[i];
+        const QString patron = partes[i + 1];
+        filtros << (descripcion.contains(QLatin1Char('(') + patron + QLatin1Char(')'))
+                        ? descripcion
+                        : descripcion + QStringLiteral(" (") + patron + QLatin1Char(')'));
+    }
+    return filtros;
+}
+
+Respuesta PlataformaQt::mensaje(QWidget* padre, const Mensaje& m) {
+    QMessageBox caja(iconoQt(m.icono), m.titulo, m.texto,
+                     m.botones == Botones::SiNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, padre);
+    const int r = caja.exec();
+    if (m.botones == Botones::Aceptar) return Respuesta::Aceptar;
+    return r == QMessageBox::Yes ? Respuesta::Si : Respuesta::No;
+}
+
+std::optional<QString> PlataformaQt::pedirTexto(QWidget* padre, const QString& pregunta, const QString& titulo) {
+    bool aceptado = false;
+    const QString texto = QInputDialog::getText(padre, titulo, pregunta, QLineEdit::Normal, QString(), &aceptado);
+    if (!aceptado) return std::nullopt;
+    return texto;
+}
+
+std::optional<QString> PlataformaQt::ficheroAbrir(QWidget* padre, const DialogoFichero& d) {
+    return dialogoFichero(padre, d, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> PlataformaQt::ficheroGuardar(QWidget* padre, const DialogoFichero& d) {
+    return dialogoFichero(padre, d, QFileDialog::AcceptSave);
+}
+
+std::optional<QColor> PlataformaQt::elegirColor(QWidget* padre, const QColor& inicial) {
+    const QColor color = QColorDialog::getColor(inicial, padre, QString(), QColorDialog::DontUseNativeDialog);
+    if (!color.isValid()) return std::nullopt;
+    return color;
+}
+
+void PlataformaQt::abrirEditor(const QString& fichero) {
+    const QString editor = buscarPrograma(kEditores);
+    const QStringList argumentos = fichero.isEmpty() ? QStringList() : QStringList{fichero};
+    if (!editor.isEmpty() && QProcess::startDetached(editor, argumentos)) return;
+    // Sin editor de escritorio, el programa trae uno sencillo propio.
+    auto* propio = new EditorTexto(*this, fichero);
+    propio->show();
+}
+
+std::optional<QString> PlataformaQt::valorClave(const QString& clave, const QString& nombre) {
+    // No hay registro del sistema: la clave de la herramienta de información
+    // del sistema se responde con la primera herramienta instalada.
+    if (clave == QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO") && nombre == QStringLiteral("PATH")) {
+        const QString ruta = buscarPrograma(kInfoSistema);
+        if (!ruta.isEmpty()) return ruta;
+    }
+    return std::nullopt;
+}
+
+bool PlataformaQt::existeFichero(const QString& ruta) { return QFileInfo(ruta).isFile(); }
+
+bool PlataformaQt::iniciarPrograma(const QString& programa, const QStringList& argumentos) {
+    return QProcess::startDetached(programa, argumentos);
+}
+
+QString PlataformaQt::carpetaActual() { return QDir::currentPath(); }
+
+void PlataformaQt::fijarCarpetaActual(const QString& carpeta) { QDir::setCurrent(carpeta); }
+
+QDateTime PlataformaQt::ahora() { return QDateTime::currentDateTime(); }
+
+std::uint64_t PlataformaQt::ticks() {
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+void PlataformaQt::terminar() {
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace cronavel

@@ -1,0 +1,31 @@
+#pragma once
+// Procedimientos del fichero de datos: abrir, guardar y mostrar el estado del
+// fichero en la ventana principal. Cada ventana pasa su propio diálogo común.
+
+#include <QString>
+
+#include "ui/plataforma.h"
+
+class QWidget;
+
+namespace cronavel {
+
+class Programa;
+
+inline const QString kFiltroDatos =
+    QStringLiteral("Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in");
+
+// Deja elegir un fichero de datos y carga la tabla A. Si se cancela o falla,
+// HayDatos pasa a falso; un fallo se avisa con su descripción y deja la tabla
+// A y NumTrabajos como estaban.
+void AbrirFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo);
+
+// Deja elegir un nombre y escribe la tabla A de una vez (un fallo nunca deja
+// un fichero a medias). Devuelve true si el fichero quedó escrito.
+bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo);
+
+// Con datos cargados muestra `texto` en "Archivo actual:" y habilita
+// "&Ver datos"; sin datos muestra "No hay archivo cargado".
+void MostrarFichero(Programa& programa, const QString& texto);
+
+}  // namespace cronavel

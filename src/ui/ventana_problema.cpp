@@ -1,0 +1,44 @@
+#include "ui/ventana_problema.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "ui/form_principal.h"
+#include "ui/programa.h"
+
+namespace cronavel {
+
+VentanaProblema::VentanaProblema(Programa& programa, const QString& nombre, const QString& titulo)
+    : Ventana(programa, nombre) {
+    setWindowTitle(titulo);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+void VentanaProblema::abrir() {
+    const bool nueva = !isVisible();
+    show();
+    if (nueva) centrarEnPantalla();
+    raise();
+    activateWindow();
+}
+
+QPushButton* VentanaProblema::crearCancelar(QRect lugar) {
+    auto* b = crear<QPushButton>(area(), "CmdCancelar", lugar, QStringLiteral("&Cancelar"));
+    connect(b, &QPushButton::clicked, this, &VentanaProblema::CmdCancelar_Click);
+    fijarBotonCancelar(b);
+    return b;
+}
+
+void VentanaProblema::CmdCancelar_Click() { close(); }
+
+void VentanaProblema::alCancelar() { programa().fijarCabeceraDatos(QStringLiteral("Datos del problema")); }
+
+void VentanaProblema::closeEvent(QCloseEvent* e) {
+    alCancelar();
+    programa().principal().show();
+    e->accept();
+}
+
+}  // namespace cronavel

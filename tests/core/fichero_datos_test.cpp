@@ -1,0 +1,85 @@
+#include "core/fichero_datos.h"
+
+#include <gtest/gtest.h>
+
+namespace cronavel {
+namespace {
+
+struct CasoLectura {
+    const char* nombre;
+    const char* texto;
+    std::vector<std::pair<int, int>> trabajos;  // vacío si la lectura falla
+    const char* error;                           // fragmento de la descripción
+};
+
+class LeerDatosTest : public ::testing::TestWithParam<CasoLectura> {};
+
+TEST_P(LeerDatosTest, LeeOExplicaElFallo) {
+    const CasoLectura& c = GetParam();
+    const DatosLeidos r = LeerDatos(c.texto);
+    if (c.error) {
+        ASSERT_TRUE(r.error.has_value());
+        EXPECT_NE(r.error->find(c.error), std::string::npos) << *r.error;
+        EXPECT_TRUE(r.trabajos.empty());
+        return;
+    }
+    ASSERT_FALSE(r.error.has_value()) << *r.error;
+    ASSERT_EQ(r.trabajos.size(), c.trabajos.size());
+    for (std::size_t i = 0; i < c.trabajos.size(); ++i) {
+        EXPECT_EQ(r.trabajos[i].numero, static_cast<int>(i) + 1);
+        EXPECT_EQ(r.trabajos[i].proceso, c.trabajos[i].first);
+        EXPECT_EQ(r.trabajos[i].limite, c.trabajos[i].second);
+        EXPECT_EQ(r.trabajos[i].inicio, 0);
+        EXPECT_EQ(r.trabajos[i].fin, 0);
+    }
+}
+
+const std::vector<std::pair<int, int>> kTres{{4, 10}, {2, 5}, {7, 12}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeerDatosTest,
+    ::testing::Values(
+        CasoLectura{"UnTrabajoPorLinea", "3\r\n4 10\r\n2 5\r\n7 12\r\n", kTres, nullptr},
+        CasoLectura{"TodoEnUnaLinea", "3\n4 10 2 5 7 12", kTres, nullptr},
+        CasoLectura{"Comas", "3,4,10,2,5,7,12", kTres, nullptr},
+        CasoLectura{"TabuladoresYBlancos", "  3\t\n 4\t10 ,2  5\n\n7 12 ", kTres, nullptr},
+        CasoLectura{"SobranNumeros", "3 4 10 2 5 7 12 99 98 texto", kTres, nullptr},
+        CasoLectura{"FormatoPropio", " 2 \r\n 1  -3 \r\n-4  32767 \r\n", {{1, -3}, {-4, 32767}}, nullptr},
+        CasoLectura{"SignoMas", "+1 +2 -32768", {{2, -32768}}, nullptr},
+        CasoLectura{"Vacio", "", {}, "falta el número de trabajos"},
+        CasoLectura{"SoloBlancos", " \r\n ", {}, "falta el número de trabajos"},
+        CasoLectura{"NCero", "0\n", {}, "al menos 1"},
+        CasoLectura{"NNegativo", "-2 1 2", {}, "al menos 1"},
+        CasoLectura{"FaltaProceso", "3 4 10 2 5", {}, "falta el tiempo de proceso del trabajo 3"},
+        CasoLectura{"FaltaLimite", "3 4 10 2 5 7", {}, "falta la fecha límite del trabajo 3"},
+        CasoLectura{"Letras", "2 4 x 1 1", {}, "\"x\" no es un número entero (la fecha límite del trabajo 1)"},
+        CasoLectura{"Fraccion", "2 4.5 1 1 1", {}, "\"4.5\" no es un número entero"},
+        CasoLectura{"SoloSigno", "1 - 3", {}, "\"-\" no es un número entero"},
+        CasoLectura{"FueraDeRango", "1 32768 3", {}, "32768 (el tiempo de proceso del trabajo 1) está fuera"},
+        CasoLectura{"MuyGrande", "99999999999999999999999 1 2", {}, "fuera del rango"},
+        CasoLectura{"NFueraDeRango", "40000", {}, "fuera del rango"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(TextoDatosTest, BytesExactosYVueltaCompleta) {
+    Problema p;
+    CargarTrabajos(p, {{1, 4, 10}, {2, -2, 5}, {3, 0, -12}});
+    const std::string texto = TextoDatos(p);
+    EXPECT_EQ(texto, " 3 \r\n 4  10 \r\n-2  5 \r\n 0 -12 \r\n");
+    const DatosLeidos leidos = LeerDatos(texto);
+    ASSERT_FALSE(leidos.error);
+    Problema q;
+    CargarTrabajos(q, leidos.trabajos);
+    EXPECT_EQ(q.NumTrabajos, 3);
+    EXPECT_EQ(q.Trabajos, p.Trabajos);
+}
+
+TEST(CargarTrabajosTest, NumeraPorFilaYBorraTiempos) {
+    Problema p;
+    CargarTrabajos(p, {{9, 4, 10, 3, 8, 1, 1}});
+    EXPECT_EQ(p.NumTrabajos, 1);
+    EXPECT_EQ(p.Trabajos[1], (Trabajo{1, 4, 10, 0, 0, 0, 0}));
+    EXPECT_THROW(p.Trabajos[2], std::out_of_range);
+}
+
+}  // namespace
+}  // namespace cronavel

@@ -1,0 +1,82 @@
+#include "plataforma_guion.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+namespace cronavel {
+
+namespace {
+template <typename T>
+std::optional<T> siguiente(std::deque<std::optional<T>>& cola, const char* que) {
+    if (cola.empty()) {
+        ADD_FAILURE() << "Diálogo sin respuesta preparada: " << que;
+        return std::nullopt;
+    }
+    auto r = cola.front();
+    cola.pop_front();
+    return r;
+}
+}  // namespace
+
+const Mensaje& PlataformaGuion::ultimoMensaje() const {
+    static const Mensaje vacio;
+    if (mensajes.empty()) {
+        ADD_FAILURE() << "No se mostró ningún mensaje";
+        return vacio;
+    }
+    return mensajes.back();
+}
+
+Respuesta PlataformaGuion::mensaje(QWidget*, const Mensaje& m) {
+    mensajes.push_back(m);
+    if (m.botones == Botones::Aceptar) return Respuesta::Aceptar;
+    if (respuestas.empty()) {
+        ADD_FAILURE() << "Pregunta sin respuesta preparada: " << m.texto.toStdString();
+        return Respuesta::No;
+    }
+    const Respuesta r = respuestas.front();
+    respuestas.pop_front();
+    return r;
+}
+
+std::optional<QString> PlataformaGuion::pedirTexto(QWidget*, const QString& pregunta, const QString&) {
+    preguntasTexto.push_back(pregunta);
+    return siguiente(textos, "cuadro de entrada");
+}
+
+std::optional<QString> PlataformaGuion::ficheroAbrir(QWidget*, const DialogoFichero& d) {
+    dialogosAbrir.push_back(d);
+    auto r = siguiente(ficherosAbrir, "abrir fichero");
+    if (r) carpeta = QFileInfo(*r).absolutePath();
+    return r;
+}
+
+std::optional<QString> PlataformaGuion::ficheroGuardar(QWidget*, const DialogoFichero& d) {
+    dialogosGuardar.push_back(d);
+    auto r = siguiente(ficherosGuardar, "guardar fichero");
+    if (r) carpeta = QFileInfo(*r).absolutePath();
+    return r;
+}
+
+std::optional<QColor> PlataformaGuion::elegirColor(QWidget*, const QColor& inicial) {
+    coloresIniciales.push_back(inicial);
+    return siguiente(colores, "color");
+}
+
+std::optional<QString> PlataformaGuion::valorClave(const QString& clave, const QString& nombre) {
+    const auto it = claves.find({clave, nombre});
+    if (it == claves.end()) return std::nullopt;
+    return it->second;
+}
+
+bool PlataformaGuion::existeFichero(const QString& ruta) {
+    return std::find(ficherosExistentes.begin(), ficherosExistentes.end(), ruta) != ficherosExistentes.end();
+}
+
+bool PlataformaGuion::iniciarPrograma(const QString& programa, const QStringList& argumentos) {
+    programas.push_back(QStringList{programa} + argumentos);
+    return iniciarFunciona;
+}
+
+}  // namespace cronavel
