@@ -1,0 +1,105 @@
+#include "core/numeros.h"
+
+#include <gtest/gtest.h>
+
+namespace cronavel {
+namespace {
+
+struct CasoRedondeo {
+    const char* nombre;
+    double valor;
+    std::optional<int> esperado;
+};
+
+class RedondearEnteroTest : public ::testing::TestWithParam<CasoRedondeo> {};
+
+TEST_P(RedondearEnteroTest, AlParEnEmpatesYSinDesbordar) {
+    const auto r = redondearEntero(GetParam().valor);
+    if (GetParam().esperado)
+        EXPECT_EQ(r, static_cast<Entero>(*GetParam().esperado));
+    else
+        EXPECT_FALSE(r.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RedondearEnteroTest,
+    ::testing::Values(CasoRedondeo{"MedioAlParAbajo", 2.5, 2}, CasoRedondeo{"MedioAlParArriba", 3.5, 4},
+                      CasoRedondeo{"MedioNegativo", -2.5, -2}, CasoRedondeo{"CasiMedio", 2.4999, 2},
+                      CasoRedondeo{"PasadoMedio", 2.5001, 3}, CasoRedondeo{"Maximo", 32767.4, 32767},
+                      CasoRedondeo{"MaximoRedondeaFuera", 32767.5, std::nullopt},
+                      CasoRedondeo{"Minimo", -32768.5, -32768},
+                      CasoRedondeo{"BajoMinimo", -32768.6, std::nullopt},
+                      CasoRedondeo{"Infinito", 1e300 * 1e300, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(SumarTest, RechazaLoQueNoCabe) {
+    EXPECT_EQ(sumar(32000, 767), 32767);
+    EXPECT_FALSE(sumar(32000, 768).has_value());
+    EXPECT_EQ(sumar(-32000, -768), -32768);
+    EXPECT_FALSE(sumar(-32000, -769).has_value());
+}
+
+struct CasoTexto {
+    const char* nombre;
+    const char* texto;
+    char separador;
+    std::optional<int> esperado;
+};
+
+class LeerEnteroTest : public ::testing::TestWithParam<CasoTexto> {};
+
+TEST_P(LeerEnteroTest, TextoDelUsuario) {
+    const auto r = leerEntero(GetParam().texto, GetParam().separador);
+    if (GetParam().esperado)
+        EXPECT_EQ(r, static_cast<Entero>(*GetParam().esperado));
+    else
+        EXPECT_FALSE(r.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeerEnteroTest,
+    ::testing::Values(CasoTexto{"Entero", "12", '.', 12}, CasoTexto{"Blancos", "  -7 ", '.', -7},
+                      CasoTexto{"Mas", "+3", '.', 3}, CasoTexto{"FraccionAlPar", "2.5", '.', 2},
+                      CasoTexto{"ComaDelSistema", "3,5", ',', 4}, CasoTexto{"PuntoConComaDelSistema", "3.5", ',', 4},
+                      CasoTexto{"ComaSinSerSeparador", "3,5", '.', std::nullopt},
+                      CasoTexto{"Vacio", "", '.', std::nullopt}, CasoTexto{"Letras", "abc", '.', std::nullopt},
+                      CasoTexto{"LetrasDetras", "12a", '.', std::nullopt},
+                      CasoTexto{"DosPuntos", "1.2.3", '.', std::nullopt},
+                      CasoTexto{"SoloSigno", "-", '.', std::nullopt},
+                      CasoTexto{"FueraDeRango", "32768", '.', std::nullopt},
+                      CasoTexto{"MinimoExacto", "-32768", '.', -32768}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(LeerNumeroInicialTest, NumeroConQueEmpiezaElTexto) {
+    EXPECT_DOUBLE_EQ(leerNumeroInicial("0.1"), 0.1);
+    EXPECT_DOUBLE_EQ(leerNumeroInicial("  -1.5xyz"), -1.5);
+    EXPECT_DOUBLE_EQ(leerNumeroInicial(".5"), 0.5);
+    EXPECT_DOUBLE_EQ(leerNumeroInicial("0,5"), 0.0);
+    EXPECT_DOUBLE_EQ(leerNumeroInicial("abc"), 0.0);
+    EXPECT_DOUBLE_EQ(leerNumeroInicial(""), 0.0);
+    EXPECT_DOUBLE_EQ(leerNumeroInicial("1e2"), 100.0);
+    EXPECT_DOUBLE_EQ(leerNumeroInicial("2e"), 2.0);
+    EXPECT_DOUBLE_EQ(leerNumeroInicial("1e999"), 0.0);
+}
+
+TEST(FormatoGeneralTest, CifrasSignificativasYSeparador) {
+    EXPECT_EQ(formatoDoble(0.1, ','), "0,1");
+    EXPECT_EQ(formatoDoble(12.0, '.'), "12");
+    EXPECT_EQ(formatoDoble(-2.25, '.'), "-2.25");
+    EXPECT_EQ(formatoDoble(1.0 / 3.0, '.'), "0.333333333333333");
+    EXPECT_EQ(formatoSimple(1.0f / 3.0f, '.'), "0.3333333");
+    EXPECT_EQ(formatoSimple(2.0f / 3.0f, ','), "0,6666667");
+    EXPECT_EQ(formatoDoble(1e16, '.'), "1E+16");
+    EXPECT_EQ(formatoDoble(0.00001, '.'), "1E-05");
+    EXPECT_EQ(formatoDoble(0.0001, '.'), "0.0001");
+    EXPECT_EQ(formatoDoble(-0.0, '.'), "0");
+}
+
+TEST(NumeroConBlancosTest, BlancoDelanteSalvoSignoYBlancoDetras) {
+    EXPECT_EQ(numeroConBlancos(0), " 0 ");
+    EXPECT_EQ(numeroConBlancos(12), " 12 ");
+    EXPECT_EQ(numeroConBlancos(-3), "-3 ");
+}
+
+}  // namespace
+}  // namespace cronavel
