@@ -1,24 +1,12 @@
 #include <QApplication>
 #include <QDir>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "ui/frmSplash.h"
+#include "ui/fuentes.h"
 #include "ui/plataforma_qt.h"
 #include "ui/programa.h"
-
-namespace {
-
-// Las ventanas nombran tipos de letra de otros sistemas; aquí se usan sus
-// gemelos métricos libres.
-void sustituirFuentes() {
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
@@ -30,7 +18,7 @@ int main(int argc, char* argv[]) {
     QTranslator traduccion;
     if (traduccion.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
-    sustituirFuentes();
+    cronavel::prepararFuentes();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     cronavel::PlataformaQt plataforma;

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include "ui/modelo_trabajos.h"
+#include "ui/fuentes.h"
 #include "ui/programa.h"
 
 namespace cronavel {
@@ -18,13 +19,13 @@ Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("F
 
     Label1 = crear<QLabel>(area(), "Label1", rectTwips(1920, 120, 4455, 375), QStringLiteral("Datos del problema"));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(QFont(QStringLiteral("Times New Roman"), 14));
+    Label1->setFont(fuente(QStringLiteral("Times New Roman"), 14.25));
     // La cabecera queda centrada en la ventana; conserva su ancho.
     Label1->move(width() / 2 - Label1->width() / 2, Label1->y());
 
     modelo_ = new ModeloTrabajos(this);
     rejilla = crear<QTableView>(area(), "rejilla", rectTwips(500, 480, 8800, 2655));
-    rejilla->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    rejilla->setFont(fuente(QStringLiteral("MS Sans Serif"), 8.25));
     rejilla->setModel(modelo_);
     rejilla->verticalHeader()->hide();
     rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,18 +1,19 @@
 #include "ui/form_principal.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QTimer>
 
 #include "ui/despacho.h"
 #include "ui/frmAbout.h"
 #include "ui/numeros_qt.h"
+#include "ui/fuentes.h"
 #include "ui/programa.h"
 #include "ui/util.h"
 
@@ -60,17 +61,20 @@ void Form_principal::crearControles() {
     auto* titulo = crear<QLabel>(a, "Label1", rectTwips(1920, 0, 2895, 255),
                                  QStringLiteral("Prácticas de Cronavel"));
     titulo->setAlignment(Qt::AlignCenter);
-    titulo->setFont(QFont(QStringLiteral("Times New Roman"), 14));
+    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25));
     titulo->setGeometry(rectTwips(1920, 0, 2895, 360));
 
-    auto* barra = crear<QStatusBar>(a, "StatusBar1", rectTwips(5520, 0, 1710, 420));
-    barra->setSizeGripEnabled(false);
-    fecha_ = new QLabel(barra);
-    hora_ = new QLabel(barra);
-    fecha_->setObjectName(QStringLiteral("StatusBar1_Fecha"));
-    hora_->setObjectName(QStringLiteral("StatusBar1_Hora"));
-    barra->addPermanentWidget(fecha_);
-    barra->addPermanentWidget(hora_);
+    // La barra de estado empieza en 5520 twips; se recorta al borde de la
+    // ventana para que la hora no quede fuera.
+    auto* barra = crear<QWidget>(a, "StatusBar1", rectTwips(5520, 0, 6990 - 5520, 420));
+    const auto panel = [&](const char* nombre, QRect lugar) {
+        auto* p = crear<QLabel>(barra, nombre, lugar);
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        p->setAlignment(Qt::AlignCenter);
+        return p;
+    };
+    fecha_ = panel("StatusBar1_Fecha", rectTwips(30, 30, 870, 360));
+    hora_ = panel("StatusBar1_Hora", rectTwips(930, 30, 510, 360));
     reloj_ = new QTimer(this);
     connect(reloj_, &QTimer::timeout, this, &Form_principal::actualizarReloj);
     reloj_->start(1000);
@@ -80,9 +84,13 @@ void Form_principal::crearControles() {
                                     QStringLiteral("Menú principal"));
     for (std::size_t i = 0; i < kOpciones.size(); ++i) {
         const Opcion& o = kOpciones[i];
-        opciones_[i] = crear<QRadioButton>(marco1, o.nombre,
+        auto* opcion = crear<QRadioButton>(marco1, o.nombre,
                                            rectTwips(240, 360 + 360 * static_cast<int>(i), o.ancho, 255),
                                            QString::fromUtf8(o.texto));
+        // Con las letras de este sistema algún texto es más ancho que su sitio:
+        // se ensancha dentro del marco antes que cortarlo.
+        opcion->resize(std::max(opcion->width(), opcion->sizeHint().width()), opcion->height());
+        opciones_[i] = opcion;
     }
     auto* aceptar = crear<QPushButton>(marco1, "CmdAceptar", rectTwips(240, 3240, 1300, 500),
                                        QStringLiteral("&Aceptar"));
