@@ -1,0 +1,42 @@
+#pragma once
+// Generador de instancias aleatorias de una máquina: tiempos de proceso
+// uniformes de 1 a 100 y fechas límite uniformes en un intervalo de anchura
+// P × RDD centrado en P × (1 − TF), donde P es la suma de los tiempos. Los
+// mismos cuatro valores (N, TF, RDD y semilla) dan siempre la misma instancia.
+//
+// Ningún procedimiento deja una instancia a medias: calcula todo aparte y
+// solo lo copia al problema cuando cada valor cabe en 16 bits.
+
+#include <optional>
+
+#include "core/problema.h"
+
+namespace cronavel {
+
+// Recrea la tabla A con NumTrabajos filas, sortea un tiempo de proceso por
+// trabajo (un valor del generador por trabajo, en orden) y devuelve su suma P.
+// Si NumTrabajos es menor que 1 o P pasa de 32767 devuelve std::nullopt y no
+// cambia nada, tampoco el generador.
+std::optional<Entero> GenerarTiempos(Problema& p);
+
+// Sortea la fecha límite de las filas 1..NumTrabajos de la tabla A, un valor
+// del generador por trabajo, en orden. Si alguna queda fuera del rango de 16
+// bits devuelve false y no cambia nada, tampoco el generador.
+bool GenerarLimites(Problema& p, double TF, double RDD, Entero P);
+
+struct ParametrosGeneracion {
+    Entero n = 0;
+    Entero semilla = 0;
+    double TF = 0;
+    double RDD = 0;
+};
+
+enum class ResultadoGeneracion { Generado, NumTrabajosNoValido, SumaExcesiva, LimiteFueraDeRango };
+
+// Reinicia el generador, lo resiembra con la semilla y genera la instancia
+// entera: 2N valores, primero los tiempos y después las fechas límite. Solo
+// si todo cabe cambian la tabla A, NumTrabajos y el generador; HayDatos y
+// NombreFichero quedan para quien llama.
+ResultadoGeneracion GenerarProblema(Problema& p, const ParametrosGeneracion& parametros);
+
+}  // namespace cronavel
