@@ -176,6 +176,7 @@ void Form_principal::Form_Load() {
     programa().plataforma().fijarCarpetaActual(QCoreApplication::applicationDirPath());
     opciones_[0]->setChecked(true);
     centrarEnPantalla();
+    activateWindow();
 }
 
 int Form_principal::problemaElegido() const {

@@ -37,7 +37,9 @@ void VentanaProblema::alCancelar() { programa().fijarCabeceraDatos(QStringLitera
 
 void VentanaProblema::closeEvent(QCloseEvent* e) {
     alCancelar();
-    programa().principal().show();
+    Form_principal& principal = programa().principal();
+    principal.show();
+    principal.activateWindow();
     e->accept();
 }
 
