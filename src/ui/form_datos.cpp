@@ -38,6 +38,9 @@ Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("F
 
     auto* volver = crear<QPushButton>(area(), "CmdVolver", rectTwips(4230, 3360, 1335, 495), QStringLiteral("&Volver"));
     connect(volver, &QPushButton::clicked, this, &Form_datos::CmdVolver_Click);
+    // Para quien usa solo el teclado: Esc vuelve, y la cabecera nombra la rejilla.
+    fijarBotonCancelar(volver);
+    Label1->setBuddy(rejilla);
 }
 
 void Form_datos::fijarCabecera(const QString& texto) { Label1->setText(texto); }
