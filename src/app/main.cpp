@@ -16,13 +16,14 @@ int main(int argc, char* argv[]) {
 
     // Los diálogos y botones de Qt hablan castellano sea cual sea el idioma del sistema.
     QTranslator traduccion;
-    if (traduccion.load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (traduccion.load(QStringLiteral("qtbase_es"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
     cronavel::prepararFuentes();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     cronavel::PlataformaQt plataforma;
     cronavel::Programa programa(plataforma);
-    programa.ventana<cronavel::frmSplash>().show();
+    programa.ventana<cronavel::frmSplash>().abrir();
     return QApplication::exec();
 }
