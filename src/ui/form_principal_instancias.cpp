@@ -1,9 +1,104 @@
+// Carga de un problema sin fichero: generado al azar o introducido a mano.
+
+#include "core/generar.h"
+#include "ui/form_introducir.h"
 #include "ui/form_principal.h"
+#include "ui/numeros_qt.h"
+#include "ui/programa.h"
+#include "ui/util.h"
 
 namespace cronavel {
 
-void Form_principal::CmdGenerar_Click() {}
+namespace {
 
-void Form_principal::CmdIntroducir_Click() {}
+const QString kAvisoNumTrabajos =
+    QStringLiteral("El número de trabajos debe ser un número entero entre 1 y 32767.");
+
+// Avisa y deja el foco en la caja culpable.
+void rechazar(Plataforma& plataforma, QWidget* ventana, QLineEdit* caja, const QString& texto,
+              const QString& titulo = kTitulo) {
+    plataforma.avisar(ventana, texto, Icono::Informacion, titulo);
+    caja->setFocus();
+}
+
+}  // namespace
+
+void Form_principal::CmdGenerar_Click() {
+    Plataforma& plataforma = programa().plataforma();
+    const std::pair<QLineEdit*, const char*> obligatorias[] = {
+        {Text3, "Debe introducir un número de trabajos a generar"},
+        {Text4, "Debe introducir un valor para TF"},
+        {Text5, "Debe introducir un valor para RDD"},
+        {semilla, "Debe introducir un valor para la semilla"},
+    };
+    for (const auto& [caja, aviso] : obligatorias) {
+        if (caja->text().isEmpty()) {
+            rechazar(plataforma, this, caja, QString::fromUtf8(aviso));
+            return;
+        }
+    }
+    const auto n = leerEnteroQt(Text3->text());
+    if (!n || *n < 1) {
+        rechazar(plataforma, this, Text3, kAvisoNumTrabajos);
+        return;
+    }
+    const auto valorSemilla = leerEnteroQt(semilla->text());
+    if (!valorSemilla) {
+        rechazar(plataforma, this, semilla,
+                 QStringLiteral("La semilla debe ser un número entero entre -32768 y 32767."));
+        return;
+    }
+    const ParametrosGeneracion parametros{*n, *valorSemilla, leerNumeroInicialQt(Text4->text()),
+                                          leerNumeroInicialQt(Text5->text())};
+    Problema& p = programa().problema();
+    switch (GenerarProblema(p, parametros)) {
+        case ResultadoGeneracion::Generado:
+            break;
+        case ResultadoGeneracion::NumTrabajosNoValido:
+            rechazar(plataforma, this, Text3, kAvisoNumTrabajos);
+            return;
+        case ResultadoGeneracion::SumaExcesiva:
+            rechazar(plataforma, this, Text3,
+                     QStringLiteral(
+                         "La suma de los tiempos de proceso pasa de 32767. Reduzca el número de "
+                         "trabajos (con 327 o menos nunca pasa)."));
+            return;
+        case ResultadoGeneracion::LimiteFueraDeRango:
+            rechazar(
+                plataforma, this, Text4,
+                QStringLiteral("Con estos valores de TF y RDD alguna fecha límite queda fuera del "
+                               "intervalo de -32768 a 32767."));
+            return;
+    }
+    const bool guardar = plataforma.preguntar(this, QStringLiteral("¿Desea guardar el fichero?"));
+    p.HayDatos = true;
+    if (guardar && GuardarFichero(programa(), this, CommonDialog1)) {
+        const QString nombre = QString::fromStdString(p.NombreFichero);
+        plataforma.avisar(this, QStringLiteral("El fichero ") + nombre +
+                                    QStringLiteral(" es el nuevo archivo de datos"));
+        MostrarFichero(programa(), nombre);
+    } else {
+        // Sin fichero escrito, el problema nuevo solo está en memoria.
+        MostrarFichero(programa(), QStringLiteral("En memoria"));
+    }
+}
+
+void Form_principal::CmdIntroducir_Click() {
+    Plataforma& plataforma = programa().plataforma();
+    if (Text3->text().isEmpty()) {
+        rechazar(plataforma, this, Text3, QStringLiteral("Introduzca un valor para N"),
+                 QStringLiteral("Error"));
+        return;
+    }
+    const auto n = leerEnteroQt(Text3->text());
+    if (!n || *n < 1 || *n > kMaxTrabajosIntroducir) {
+        rechazar(plataforma, this, Text3,
+                 QStringLiteral(
+                     "Para introducir los datos a mano, N debe ser un número entero entre 1 y %1.")
+                     .arg(kMaxTrabajosIntroducir));
+        return;
+    }
+    programa().ventana<Form_introducir>().abrir(*n);
+}
 
 }  // namespace cronavel
