@@ -1,0 +1,116 @@
+#include "ui/form6.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "solvers/johnson.h"
+#include "ui/boton_multilinea.h"
+#include "ui/form_gantt.h"
+#include "ui/fuentes.h"
+#include "ui/plataforma.h"
+#include "ui/programa.h"
+
+namespace cronavel {
+
+namespace {
+
+// Abre la ventana de datos con la tabla de una máquina. La ventana lista
+// siempre la tabla A y solo la lee al abrirse: la tabla de la máquina ocupa
+// la A durante la apertura, y la A vuelve después exactamente como estaba.
+void verMaquina(Programa& programa, int maquina, const TablaTrabajos* tabla) {
+    Problema& p = programa.problema();
+    const TablaTrabajos guardada = p.Trabajos;
+    if (tabla)
+        for (int i = 1; i <= p.NumTrabajos; ++i) p.Trabajos[i] = (*tabla)[i];
+    programa.fijarCabeceraDatos(QStringLiteral("Cronavel para la máquina %1").arg(maquina));
+    programa.abrirDatos();
+    p.Trabajos = guardada;
+}
+
+}  // namespace
+
+Form6::Form6(Programa& programa)
+    : VentanaProblema(programa, QStringLiteral("Form6"), QStringLiteral("Problema 6")) {
+    crearControles();
+    fijarTamanoCliente(6045, 2385);
+}
+
+void Form6::crearControles() {
+    QWidget* a = area();
+    auto* titulo =
+        crear<QLabel>(a, "Label1", rectTwips(2400, 120, 1455, 375), QStringLiteral("F2 | | Cmax"));
+    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+
+    auto* etiqueta =
+        crear<QLabel>(a, "Label2", rectTwips(240, 720, 495, 255), QStringLiteral("Cmax:"));
+    Text1 = crear<QLineEdit>(a, "Text1", rectTwips(720, 720, 735, 285));
+    Text1->setReadOnly(true);
+    Text1->setEnabled(false);
+    etiqueta->setBuddy(Text1);
+
+    auto* marco =
+        crear<QGroupBox>(a, "Frame1", rectTwips(2040, 480, 3975, 1215), QStringLiteral("Nota"));
+    marco->setFont(fuente(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // La nota ocupa el marco hasta abajo: con las letras de este sistema
+    // necesita una línea más que las cuatro del diseño.
+    auto* nota = crear<QLabel>(
+        marco, "Label3", rectTwips(120, 240, 3735, 975),
+        QStringLiteral("Los datos del fichero se corresponden en este caso con: la primera "
+                       "columna para los tiempos de proceso de la primera máquina y la "
+                       "segunda (los dj) para los tiempos de proceso de la segunda máquina."));
+    // La negrita es solo del título del marco.
+    nota->setFont(fuente(QStringLiteral("MS Sans Serif"), 8.25));
+    nota->setWordWrap(true);
+    nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Cmd1 =
+        crear<QPushButton>(a, "Cmd1", rectTwips(120, 1200, 855, 495), QStringLiteral("Máquina1"));
+    Cmd2 =
+        crear<QPushButton>(a, "Cmd2", rectTwips(1080, 1200, 855, 495), QStringLiteral("Máquina2"));
+    auto* resolver = crear<QPushButton>(a, "CmdResolver", rectTwips(840, 1800, 1215, 495),
+                                        QStringLiteral("&Resolver"));
+    CmdGrafico = crear<BotonMultilinea>(a, "CmdGrafico", rectTwips(2400, 1800, 1215, 495),
+                                        QStringLiteral("Ver en modo &Gráfico"));
+    crearCancelar(rectTwips(4080, 1800, 1215, 495));
+    for (QPushButton* b : {Cmd1, Cmd2, CmdGrafico}) b->setEnabled(false);
+
+    connect(resolver, &QPushButton::clicked, this, &Form6::CmdResolver_Click);
+    connect(Cmd1, &QPushButton::clicked, this, &Form6::Cmd1_Click);
+    connect(Cmd2, &QPushButton::clicked, this, &Form6::Cmd2_Click);
+    connect(CmdGrafico, &QPushButton::clicked, this, &Form6::CmdGrafico_Click);
+}
+
+void Form6::CmdResolver_Click() {
+    Problema& p = programa().problema();
+    Plataforma& plataforma = programa().plataforma();
+    if (!p.HayDatos) {
+        plataforma.avisar(this, QStringLiteral("No hay cargado ningún archivo de datos"));
+        return;
+    }
+    if (const auto motivo = ResolverJohnson(p)) {
+        plataforma.avisar(this, QString::fromStdString(*motivo), Icono::Exclamacion);
+        return;
+    }
+    Text1->setText(QString::number(p.Trabajos2[p.NumTrabajos].fin));
+    for (QPushButton* b : {Cmd1, Cmd2, CmdGrafico}) b->setEnabled(true);
+}
+
+void Form6::Cmd1_Click() { verMaquina(programa(), 1, nullptr); }
+
+void Form6::Cmd2_Click() { verMaquina(programa(), 2, &programa().problema().Trabajos2); }
+
+void Form6::CmdGrafico_Click() {
+    const Problema& p = programa().problema();
+    DibujarEjes(programa(), 2, p.Trabajos2[p.NumTrabajos].fin);
+    for (int i = 1; i <= p.NumTrabajos; ++i) {
+        const Trabajo& a = p.Trabajos[i];
+        const Trabajo& b = p.Trabajos2[i];
+        DibujarTrabajo(programa(), 1, a.inicio, a.fin, a);
+        DibujarTrabajo(programa(), 2, b.inicio, b.fin, b);
+    }
+    programa().ventana<Form_Gantt>().mostrar();
+}
+
+}  // namespace cronavel

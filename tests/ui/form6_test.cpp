@@ -1,0 +1,243 @@
+#include "ui/form6.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "entorno_qt.h"
+#include "ui/form_datos.h"
+#include "ui/form_gantt.h"
+#include "ui/form_principal.h"
+#include "ui/superficie.h"
+
+namespace cronavel {
+namespace {
+
+class Form6Test : public PruebaVentanas {
+  protected:
+    // Carga un fichero de datos desde la ventana principal, como el usuario.
+    void cargar(const QByteArray& contenido) {
+        const QString ruta = carpeta.filePath(QStringLiteral("datos.in"));
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenido);
+        f.close();
+        plataforma.ficherosAbrir = {ruta};
+        Form_principal& principal = programa->principal();
+        principal.show();
+        control<QPushButton>(principal, "CmdAbrir")->click();
+        ASSERT_TRUE(programa->problema().HayDatos);
+    }
+
+    // Elige "F2 | | Cmax" y pulsa "&Aceptar".
+    Form6& abrir() {
+        Form_principal& principal = programa->principal();
+        principal.show();
+        control<QRadioButton>(principal, "Option6")->setChecked(true);
+        control<QPushButton>(principal, "CmdAceptar")->click();
+        Form6* f = programa->abierta<Form6>();
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+
+    void pulsar(Form6& f, const char* boton) { control<QPushButton>(f, boton)->click(); }
+    QString cmax(Form6& f) { return control<QLineEdit>(f, "Text1")->text(); }
+    bool resultados(Form6& f) {
+        const bool habilitados = control<QPushButton>(f, "Cmd1")->isEnabled();
+        EXPECT_EQ(control<QPushButton>(f, "Cmd2")->isEnabled(), habilitados);
+        EXPECT_EQ(control<QPushButton>(f, "CmdGrafico")->isEnabled(), habilitados);
+        return habilitados;
+    }
+
+    // Filas de la rejilla de la ventana de datos, cada una con sus cinco celdas.
+    std::vector<QStringList> rejilla() {
+        Form_datos* datos = programa->abierta<Form_datos>();
+        EXPECT_NE(datos, nullptr);
+        if (!datos) return {};
+        const QAbstractItemModel* m = control<QTableView>(*datos, "rejilla")->model();
+        std::vector<QStringList> filas;
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList celdas;
+            for (int c = 0; c < m->columnCount(); ++c) celdas << m->index(r, c).data().toString();
+            filas.push_back(celdas);
+        }
+        return filas;
+    }
+
+    QTemporaryDir carpeta;
+};
+
+const QByteArray kEjemplo = "3\r\n3 6\r\n5 2\r\n1 2\r\n";
+
+TEST_F(Form6Test, SeAbreDesdeLaPrincipalComoDiceSuDiseno) {
+    Form6& f = abrir();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(programa->principal().isVisible());
+    EXPECT_EQ(f.windowTitle(), "Problema 6");
+    EXPECT_EQ(control<QLabel>(f, "Label1")->text(), "F2 | | Cmax");
+    EXPECT_EQ(control<QLabel>(f, "Label2")->text(), "Cmax:");
+    EXPECT_EQ(control<QLabel>(f, "Label3")->text(),
+              "Los datos del fichero se corresponden en este caso con: la primera columna para los "
+              "tiempos de "
+              "proceso de la primera máquina y la segunda (los dj) para los tiempos de proceso de "
+              "la segunda "
+              "máquina.");
+    auto* texto = control<QLineEdit>(f, "Text1");
+    EXPECT_TRUE(texto->text().isEmpty());
+    EXPECT_FALSE(texto->isEnabled());
+    EXPECT_TRUE(texto->isReadOnly());
+    EXPECT_FALSE(resultados(f));
+    EXPECT_EQ(control<QPushButton>(f, "Cmd1")->text(), "Máquina1");
+    EXPECT_EQ(control<QPushButton>(f, "Cmd2")->text(), "Máquina2");
+    EXPECT_EQ(control<QPushButton>(f, "CmdGrafico")->text(), "Ver en modo &Gráfico");
+    EXPECT_EQ(control<QPushButton>(f, "CmdResolver")->geometry(), rectTwips(840, 1800, 1215, 495));
+    EXPECT_EQ(control<QPushButton>(f, "CmdCancelar")->geometry(), rectTwips(4080, 1800, 1215, 495));
+    EXPECT_EQ(f.area()->size(), tamanoTwips(6045, 2385));
+}
+
+TEST_F(Form6Test, SinDatosAvisaYNoHaceNadaMas) {
+    Form6& f = abrir();
+    pulsar(f, "CmdResolver");
+    ASSERT_EQ(plataforma.mensajes.size(), 1u);
+    EXPECT_EQ(plataforma.mensajes[0], (Mensaje{"No hay cargado ningún archivo de datos",
+                                               Botones::Aceptar, Icono::Informacion, "Cronavel"}));
+    EXPECT_TRUE(cmax(f).isEmpty());
+    EXPECT_FALSE(resultados(f));
+}
+
+TEST_F(Form6Test, ResolverMuestraElMakespan) {
+    cargar(kEjemplo);
+    Form6& f = abrir();
+    pulsar(f, "CmdResolver");
+    EXPECT_EQ(cmax(f), "12");
+    EXPECT_TRUE(resultados(f));
+    EXPECT_TRUE(plataforma.mensajes.empty());
+}
+
+TEST_F(Form6Test, RechazaLaInstanciaSinTocarLasTablas) {
+    // Una fecha límite negativa, que aquí sería un tiempo de la máquina 2.
+    cargar("2\r\n1 4\r\n2 -3\r\n");
+    const TablaTrabajos antes = programa->problema().Trabajos;
+    Form6& f = abrir();
+    pulsar(f, "CmdResolver");
+    const Mensaje& m = plataforma.ultimoMensaje();
+    EXPECT_EQ(m.icono, Icono::Exclamacion);
+    EXPECT_EQ(m.titulo, "Cronavel");
+    EXPECT_TRUE(m.texto.contains("trabajo 2 en la máquina 2 es negativo (-3)"))
+        << m.texto.toStdString();
+    EXPECT_EQ(programa->problema().Trabajos, antes);
+    EXPECT_TRUE(cmax(f).isEmpty());
+    EXPECT_FALSE(resultados(f));
+}
+
+TEST_F(Form6Test, TablaDeCadaMaquinaYLaTablaAIntacta) {
+    cargar(kEjemplo);
+    Form6& f = abrir();
+    pulsar(f, "CmdResolver");
+    const TablaTrabajos maquina1 = programa->problema().Trabajos;
+
+    pulsar(f, "Cmd2");
+    Form_datos* datos = programa->abierta<Form_datos>();
+    ASSERT_NE(datos, nullptr);
+    EXPECT_TRUE(datos->isVisible());
+    EXPECT_EQ(datos->cabecera(), "Cronavel para la máquina 2");
+    EXPECT_EQ(rejilla(), (std::vector<QStringList>{{"3", "2", "0", "1", "3"},
+                                                   {"1", "6", "0", "4", "10"},
+                                                   {"2", "2", "0", "10", "12"}}));
+    EXPECT_EQ(programa->problema().Trabajos, maquina1);
+
+    // Con la ventana de datos aún abierta.
+    pulsar(f, "Cmd1");
+    EXPECT_EQ(datos->cabecera(), "Cronavel para la máquina 1");
+    EXPECT_EQ(rejilla(), (std::vector<QStringList>{{"3", "1", "2", "0", "1"},
+                                                   {"1", "3", "6", "1", "4"},
+                                                   {"2", "5", "2", "4", "9"}}));
+
+    pulsar(f, "CmdCancelar");
+    EXPECT_EQ(datos->cabecera(), "Datos del problema");
+    EXPECT_EQ(programa->problema().Trabajos, maquina1);
+}
+
+TEST_F(Form6Test, GraficoConDosBandasYUnaBarraPorTrabajoYMaquina) {
+    cargar(kEjemplo);
+    Form6& f = abrir();
+    pulsar(f, "CmdResolver");
+    for (int vez = 0; vez < 2; ++vez) {
+        pulsar(f, "CmdGrafico");
+        Form_Gantt* gantt = programa->abierta<Form_Gantt>();
+        ASSERT_NE(gantt, nullptr);
+        EXPECT_TRUE(gantt->isVisible());
+        EXPECT_TRUE(gantt->isMaximized());
+        std::vector<QString> rotulos;
+        std::vector<double> finales;
+        for (const Primitiva& p : gantt->superficie().primitivas()) {
+            if (p.tipo == Primitiva::Tipo::Texto && p.texto.startsWith('M'))
+                rotulos.push_back(p.texto);
+            if (p.tipo == Primitiva::Tipo::Caja) finales.push_back(p.hasta.x());
+        }
+        EXPECT_EQ(rotulos, (std::vector<QString>{"M1", "M2"}));
+        // Por fila, la barra de la máquina 1 y luego la de la 2; la escala
+        // hace que el makespan, 12, caiga en el final de la última.
+        ASSERT_EQ(finales.size(), 6u);
+        const double unidad = gantt->escala().AnchoUnidad;
+        EXPECT_EQ(finales,
+                  (std::vector<double>{350 + 1 * unidad, 350 + 3 * unidad, 350 + 4 * unidad,
+                                       350 + 10 * unidad, 350 + 9 * unidad, 350 + 12 * unidad}));
+    }
+    control<QPushButton>(*programa->abierta<Form_Gantt>(), "CmdVolver")->click();
+    procesarEventos();
+    EXPECT_EQ(programa->abierta<Form_Gantt>(), nullptr);
+    EXPECT_TRUE(f.isVisible());
+}
+
+enum class Cierre { Boton, Escape, BarraDeTitulo };
+
+class CancelarForm6Test : public Form6Test, public ::testing::WithParamInterface<Cierre> {};
+
+TEST_P(CancelarForm6Test, VuelveALaPrincipal) {
+    cargar(kEjemplo);
+    Form6& f = abrir();
+    pulsar(f, "CmdResolver");
+    const Problema resuelto = programa->problema();
+    programa->fijarCabeceraDatos(QStringLiteral("Cronavel para la máquina 1"));
+    switch (GetParam()) {
+        case Cierre::Boton:
+            pulsar(f, "CmdCancelar");
+            break;
+        case Cierre::Escape:
+            QTest::keyClick(&f, Qt::Key_Escape);
+            break;
+        case Cierre::BarraDeTitulo:
+            f.close();
+            break;
+    }
+    procesarEventos();
+    EXPECT_EQ(programa->abierta<Form6>(), nullptr);
+    EXPECT_TRUE(programa->principal().isVisible());
+    EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), "Datos del problema");
+    // Las tablas se quedan como las dejó la última resolución.
+    EXPECT_EQ(programa->problema().Trabajos, resuelto.Trabajos);
+    EXPECT_EQ(programa->problema().Trabajos2, resuelto.Trabajos2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cierres, CancelarForm6Test,
+                         ::testing::Values(Cierre::Boton, Cierre::Escape, Cierre::BarraDeTitulo),
+                         [](const auto& info) {
+                             switch (info.param) {
+                                 case Cierre::Boton:
+                                     return std::string("Boton");
+                                 case Cierre::Escape:
+                                     return std::string("Escape");
+                                 case Cierre::BarraDeTitulo:
+                                     break;
+                             }
+                             return std::string("BarraDeTitulo");
+                         });
+
+}  // namespace
+}  // namespace cronavel
