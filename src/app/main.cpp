@@ -7,11 +7,12 @@
 #include "ui/fuentes.h"
 #include "ui/plataforma_qt.h"
 #include "ui/programa.h"
+#include "ui/version.h"
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cronavel"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2.2"));
+    QApplication::setApplicationVersion(cronavel::numeroVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/cronavel/icono.png")));
 
     // Los diálogos y botones de Qt hablan castellano sea cual sea el idioma del sistema.

@@ -57,9 +57,8 @@ void frmSplash::crearControles() {
                  18);
     lblProductName =
         etiqueta(crear<QLabel>(Frame1, "lblProductName", rectTwips(2520, 1140, 0, 0)), 32.25);
-    lblPlatform = etiqueta(crear<QLabel>(Frame1, "lblPlatform", rectTwips(5220, 2340, 0, 0),
-                                         QStringLiteral("Plataforma: Windows 95 y 98 ")),
-                           15.75);
+    lblPlatform =
+        etiqueta(crear<QLabel>(Frame1, "lblPlatform", rectTwips(5220, 2340, 0, 0)), 15.75);
     lblVersion = etiqueta(crear<QLabel>(Frame1, "lblVersion", rectTwips(5970, 2700, 0, 0)), 12);
     lblPlatform->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

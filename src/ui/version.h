@@ -5,12 +5,15 @@
 
 namespace cronavel {
 
-// "Versión " y las tres partes en decimal: "Versión 1.2.2".
-inline QString textoVersion() {
-    return QStringLiteral("Versión %1.%2.%3")
+// Las tres partes de la versión en decimal: "1.2.2".
+inline QString numeroVersion() {
+    return QStringLiteral("%1.%2.%3")
         .arg(CRONAVEL_VERSION_MAYOR)
         .arg(CRONAVEL_VERSION_MENOR)
         .arg(CRONAVEL_VERSION_REVISION);
 }
+
+// "Versión " y el número: "Versión 1.2.2".
+inline QString textoVersion() { return QStringLiteral("Versión ") + numeroVersion(); }
 
 }  // namespace cronavel
