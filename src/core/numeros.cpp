@@ -111,7 +111,10 @@ std::string formatoGeneral(double valor, int cifras, char separadorDecimal) {
 }
 
 std::string numeroConBlancos(long long valor) {
-    return (valor < 0 ? "" : " ") + std::to_string(valor) + " ";
+    std::string s = valor < 0 ? std::string() : std::string(1, ' ');
+    s += std::to_string(valor);
+    s += ' ';
+    return s;
 }
 
 }  // namespace cronavel
