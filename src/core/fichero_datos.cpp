@@ -26,19 +26,32 @@ private:
 };
 
 // Un número entero de 16 bits o la descripción del fallo para `que`.
-std::optional<std::string> convertir(std::string_view ficha, const std::string& que, Entero& valor) {
+std::optional<std::string> convertir(std::string_view ficha, const std::string& que,
+                                     Entero& valor) {
     std::string_view cifras = ficha;
     if (!cifras.empty() && cifras.front() == '+') cifras.remove_prefix(1);
     long long v = 0;
     const auto [fin, ec] = std::from_chars(cifras.data(), cifras.data() + cifras.size(), v);
     const bool entero = !cifras.empty() && fin == cifras.data() + cifras.size() &&
                         (ec == std::errc{} || ec == std::errc::result_out_of_range);
-    if (!entero)
-        return "\"" + std::string(ficha) + "\" no es un número entero (" + que + ").";
+    std::string descripcion;
+    if (!entero) {
+        descripcion.append("\"")
+            .append(ficha)
+            .append("\" no es un número entero (")
+            .append(que)
+            .append(").");
+        return descripcion;
+    }
     const auto corto = ec == std::errc{} ? aEntero(v) : std::nullopt;
-    if (!corto)
-        return "El número " + std::string(ficha) + " (" + que +
-               ") está fuera del rango de -32768 a 32767.";
+    if (!corto) {
+        descripcion.append("El número ")
+            .append(ficha)
+            .append(" (")
+            .append(que)
+            .append(") está fuera del rango de -32768 a 32767.");
+        return descripcion;
+    }
     valor = *corto;
     return std::nullopt;
 }
@@ -91,7 +104,8 @@ void CargarTrabajos(Problema& p, const std::vector<Trabajo>& trabajos) {
 std::string TextoDatos(const Problema& p) {
     std::string s = numeroConBlancos(p.NumTrabajos) + "\r\n";
     for (int i = 1; i <= p.NumTrabajos; ++i)
-        s += numeroConBlancos(p.Trabajos[i].proceso) + numeroConBlancos(p.Trabajos[i].limite) + "\r\n";
+        s += numeroConBlancos(p.Trabajos[i].proceso) + numeroConBlancos(p.Trabajos[i].limite) +
+             "\r\n";
     return s;
 }
 

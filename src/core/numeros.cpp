@@ -20,9 +20,7 @@ std::optional<Entero> redondearEntero(double valor) {
     return static_cast<Entero>(r);
 }
 
-std::optional<Entero> sumar(Entero a, Entero b) {
-    return aEntero(static_cast<long long>(a) + b);
-}
+std::optional<Entero> sumar(Entero a, Entero b) { return aEntero(static_cast<long long>(a) + b); }
 
 namespace {
 

@@ -9,10 +9,10 @@ namespace cronavel {
 
 class BotonMultilinea : public QPushButton {
     Q_OBJECT
-  public:
+public:
     BotonMultilinea(const QString& texto, QWidget* padre);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
 };
 

@@ -17,14 +17,16 @@ using Apertura = void (*)(Programa&);
 
 // Ventana de cada problema, en el orden de las opciones de la principal.
 constexpr Apertura kVentanas[] = {
-    abrir<FormPendiente<1>>, abrir<FormPendiente<2>>, abrir<FormPendiente<3>>, abrir<FormPendiente<4>>,
-    abrir<FormPendiente<5>>, abrir<Form6>, abrir<FormPendiente<7>>, abrir<FormPendiente<8>>,
+    abrir<FormPendiente<1>>, abrir<FormPendiente<2>>, abrir<FormPendiente<3>>,
+    abrir<FormPendiente<4>>, abrir<FormPendiente<5>>, abrir<Form6>,
+    abrir<FormPendiente<7>>, abrir<FormPendiente<8>>,
 };
 
 }  // namespace
 
 void abrirProblema(Programa& programa, int numero) {
-    if (numero >= 1 && numero <= static_cast<int>(std::size(kVentanas))) kVentanas[numero - 1](programa);
+    if (numero >= 1 && numero <= static_cast<int>(std::size(kVentanas)))
+        kVentanas[numero - 1](programa);
 }
 
 }  // namespace cronavel

@@ -12,8 +12,8 @@
 namespace cronavel {
 
 namespace {
-const DialogoFichero kDialogo{QStringLiteral("Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt"), 1,
-                              false};
+const DialogoFichero kDialogo{
+    QStringLiteral("Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt"), 1, false};
 }
 
 EditorTexto::EditorTexto(Plataforma& plataforma, const QString& fichero)
@@ -24,12 +24,15 @@ EditorTexto::EditorTexto(Plataforma& plataforma, const QString& fichero)
     capas->setContentsMargins(0, 0, 0, 0);
     auto* menu = new QMenuBar(this);
     QMenu* archivo = menu->addMenu(QStringLiteral("&Archivo"));
-    connect(archivo->addAction(QStringLiteral("&Abrir...")), &QAction::triggered, this, &EditorTexto::abrir);
-    connect(archivo->addAction(QStringLiteral("&Guardar")), &QAction::triggered, this, &EditorTexto::guardar);
+    connect(archivo->addAction(QStringLiteral("&Abrir...")), &QAction::triggered, this,
+            &EditorTexto::abrir);
+    connect(archivo->addAction(QStringLiteral("&Guardar")), &QAction::triggered, this,
+            &EditorTexto::guardar);
     connect(archivo->addAction(QStringLiteral("Guardar &como...")), &QAction::triggered, this,
             &EditorTexto::guardarComo);
     archivo->addSeparator();
-    connect(archivo->addAction(QStringLiteral("&Salir")), &QAction::triggered, this, &QWidget::close);
+    connect(archivo->addAction(QStringLiteral("&Salir")), &QAction::triggered, this,
+            &QWidget::close);
     capas->setMenuBar(menu);
     capas->addWidget(texto_);
     texto_->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
@@ -59,8 +62,10 @@ void EditorTexto::cargar(const QString& ruta) {
     if (!f.open(QIODevice::ReadOnly)) {
         // Un fichero que aún no existe se empieza vacío y se crea al guardar.
         if (QFileInfo::exists(ruta))
-            plataforma_.avisar(this, QStringLiteral("No se puede abrir el fichero %1.").arg(QFileInfo(ruta).fileName()),
-                               Icono::Ninguno);
+            plataforma_.avisar(
+                this,
+                QStringLiteral("No se puede abrir el fichero %1.").arg(QFileInfo(ruta).fileName()),
+                Icono::Ninguno);
         else
             fichero_ = ruta;
         actualizarTitulo();
@@ -75,8 +80,10 @@ void EditorTexto::escribir(const QString& ruta) {
     QSaveFile f(ruta);
     const QByteArray bytes = texto_->toPlainText().toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        plataforma_.avisar(this, QStringLiteral("No se puede escribir el fichero %1.").arg(QFileInfo(ruta).fileName()),
-                           Icono::Ninguno);
+        plataforma_.avisar(
+            this,
+            QStringLiteral("No se puede escribir el fichero %1.").arg(QFileInfo(ruta).fileName()),
+            Icono::Ninguno);
         return;
     }
     fichero_ = ruta;
@@ -84,7 +91,8 @@ void EditorTexto::escribir(const QString& ruta) {
 }
 
 void EditorTexto::actualizarTitulo() {
-    const QString nombre = fichero_.isEmpty() ? QStringLiteral("Sin título") : QFileInfo(fichero_).fileName();
+    const QString nombre =
+        fichero_.isEmpty() ? QStringLiteral("Sin título") : QFileInfo(fichero_).fileName();
     setWindowTitle(nombre + QStringLiteral(" - Bloc de notas"));
 }
 

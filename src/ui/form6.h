@@ -17,16 +17,16 @@ namespace cronavel {
 
 class Form6 : public VentanaProblema {
     Q_OBJECT
-  public:
+public:
     explicit Form6(Programa& programa);
 
-  public Q_SLOTS:
+public Q_SLOTS:
     void CmdResolver_Click();
     void Cmd1_Click();
     void Cmd2_Click();
     void CmdGrafico_Click();
 
-  private:
+private:
     void crearControles();
 
     QLineEdit* Text1;

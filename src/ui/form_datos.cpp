@@ -5,19 +5,21 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "ui/modelo_trabajos.h"
 #include "ui/fuentes.h"
+#include "ui/modelo_trabajos.h"
 #include "ui/programa.h"
 
 namespace cronavel {
 
 Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("Form_datos")) {
     setWindowTitle(QStringLiteral("Datos"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     fijarTamanoCliente(9675, 3945);
 
-    Label1 = crear<QLabel>(area(), "Label1", rectTwips(1920, 120, 4455, 375), QStringLiteral("Datos del problema"));
+    Label1 = crear<QLabel>(area(), "Label1", rectTwips(1920, 120, 4455, 375),
+                           QStringLiteral("Datos del problema"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(fuente(QStringLiteral("Times New Roman"), 14.25));
     // La cabecera queda centrada en la ventana; conserva su ancho.
@@ -36,7 +38,8 @@ Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("F
     rejilla->setColumnWidth(0, aPixeles(750));
     for (int c = 1; c <= 4; ++c) rejilla->setColumnWidth(c, aPixeles(2000));
 
-    auto* volver = crear<QPushButton>(area(), "CmdVolver", rectTwips(4230, 3360, 1335, 495), QStringLiteral("&Volver"));
+    auto* volver = crear<QPushButton>(area(), "CmdVolver", rectTwips(4230, 3360, 1335, 495),
+                                      QStringLiteral("&Volver"));
     connect(volver, &QPushButton::clicked, this, &Form_datos::CmdVolver_Click);
     // Para quien usa solo el teclado: Esc vuelve, y la cabecera nombra la rejilla.
     fijarBotonCancelar(volver);

@@ -24,7 +24,7 @@ struct Escala {
 
 class Form_Gantt : public Ventana {
     Q_OBJECT
-  public:
+public:
     explicit Form_Gantt(Programa& programa);
 
     Superficie& superficie() { return *Picture1; }
@@ -33,10 +33,10 @@ class Form_Gantt : public Ventana {
     // Muestra la ventana maximizada y delante, sin bloquear.
     void mostrar();
 
-  public Q_SLOTS:
+public Q_SLOTS:
     void CmdVolver_Click();
 
-  private:
+private:
     Superficie* Picture1;
     QPushButton* CmdVolver;
     Escala escala_;

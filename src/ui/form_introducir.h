@@ -47,7 +47,7 @@ DisposicionEntrada calcularDisposicion(int n);
 
 class Form_introducir : public Ventana {
     Q_OBJECT
-  public:
+public:
     explicit Form_introducir(Programa& programa);
 
     // La primera vez crea los controles para n trabajos y muestra la ventana
@@ -58,17 +58,17 @@ class Form_introducir : public Ventana {
     const DisposicionEntrada& disposicion() const { return disposicion_; }
     DialogoFichero& dialogo() { return CommonDialog1; }
 
-  public Q_SLOTS:
+public Q_SLOTS:
     void Form_Load();
     void CmdAceptar_Click();
     void CmdCancelar_Click();
 
-  protected:
+protected:
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-  private:
+private:
     // El valor de Caja(indice); si está vacía o no vale, avisa, deja el foco
     // en ella y devuelve std::nullopt.
     std::optional<Entero> leerCaja(int indice);

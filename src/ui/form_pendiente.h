@@ -13,7 +13,8 @@ template <int N>
 class FormPendiente : public VentanaProblema {
 public:
     explicit FormPendiente(Programa& programa)
-        : VentanaProblema(programa, QStringLiteral("Form%1").arg(N), QStringLiteral("Problema %1").arg(N)) {
+        : VentanaProblema(programa, QStringLiteral("Form%1").arg(N),
+                          QStringLiteral("Problema %1").arg(N)) {
         auto* aviso = crear<QLabel>(area(), "Label1", rectTwips(240, 240, 5500, 600),
                                     QStringLiteral("Este problema todavía no se puede resolver."));
         aviso->setWordWrap(true);

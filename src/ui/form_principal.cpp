@@ -1,7 +1,6 @@
 #include "ui/form_principal.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -9,11 +8,12 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/despacho.h"
 #include "ui/frmAbout.h"
-#include "ui/numeros_qt.h"
 #include "ui/fuentes.h"
+#include "ui/numeros_qt.h"
 #include "ui/programa.h"
 #include "ui/util.h"
 
@@ -43,7 +43,8 @@ constexpr int kMaxCadenas = 78;
 
 }  // namespace
 
-Form_principal::Form_principal(Programa& programa) : Ventana(programa, QStringLiteral("Form_principal")) {
+Form_principal::Form_principal(Programa& programa)
+    : Ventana(programa, QStringLiteral("Form_principal")) {
     setWindowTitle(kTitulo);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -84,9 +85,9 @@ void Form_principal::crearControles() {
                                     QStringLiteral("Menú principal"));
     for (std::size_t i = 0; i < kOpciones.size(); ++i) {
         const Opcion& o = kOpciones[i];
-        auto* opcion = crear<QRadioButton>(marco1, o.nombre,
-                                           rectTwips(240, 360 + 360 * static_cast<int>(i), o.ancho, 255),
-                                           QString::fromUtf8(o.texto));
+        auto* opcion = crear<QRadioButton>(
+            marco1, o.nombre, rectTwips(240, 360 + 360 * static_cast<int>(i), o.ancho, 255),
+            QString::fromUtf8(o.texto));
         // Con las letras de este sistema algún texto es más ancho que su sitio:
         // se ensancha dentro del marco antes que cortarlo.
         opcion->resize(std::max(opcion->width(), opcion->sizeHint().width()), opcion->height());
@@ -126,9 +127,12 @@ void Form_principal::crearControles() {
         e->setBuddy(c);
         return c;
     };
-    Text3 = cuadro("Label4", "N:", rectTwips(120, 360, 255, 180), "Text3", "5", rectTwips(360, 360, 375, 285));
-    Text4 = cuadro("Label5", "TF:", rectTwips(960, 360, 300, 180), "Text4", "0.1", rectTwips(1320, 360, 375, 285));
-    Text5 = cuadro("Label6", "RDD:", rectTwips(1800, 360, 405, 180), "Text5", "0.1", rectTwips(2280, 360, 375, 285));
+    Text3 = cuadro("Label4", "N:", rectTwips(120, 360, 255, 180), "Text3", "5",
+                   rectTwips(360, 360, 375, 285));
+    Text4 = cuadro("Label5", "TF:", rectTwips(960, 360, 300, 180), "Text4", "0.1",
+                   rectTwips(1320, 360, 375, 285));
+    Text5 = cuadro("Label6", "RDD:", rectTwips(1800, 360, 405, 180), "Text5", "0.1",
+                   rectTwips(2280, 360, 375, 285));
     semilla = cuadro("Label3", "Semilla:", rectTwips(720, 720, 615, 195), "semilla", "1",
                      rectTwips(1320, 720, 735, 285));
     auto* generar = crear<QPushButton>(marco3, "CmdGenerar", rectTwips(120, 1200, 1095, 495),
@@ -142,13 +146,16 @@ void Form_principal::crearControles() {
 void Form_principal::crearMenu() {
     QMenu* opciones = barraMenu()->addMenu(QStringLiteral("&Opciones"));
     opciones->setObjectName(QStringLiteral("mnuOpciones"));
-    const auto entrada = [&](const char* nombre, const QString& texto, void (Form_principal::*slot)()) {
+    const auto entrada = [&](const char* nombre, const QString& texto,
+                             void (Form_principal::*slot)()) {
         QAction* accion = opciones->addAction(texto);
         accion->setObjectName(QString::fromLatin1(nombre));
         connect(accion, &QAction::triggered, this, slot);
     };
-    entrada("mnuOpcionesColor", QStringLiteral("Cambiar el &color..."), &Form_principal::mnuOpcionesColor_Click);
-    entrada("mnuOpcionesBloc", QStringLiteral("&Abrir el bloc de notas..."), &Form_principal::mnuOpcionesBloc_Click);
+    entrada("mnuOpcionesColor", QStringLiteral("Cambiar el &color..."),
+            &Form_principal::mnuOpcionesColor_Click);
+    entrada("mnuOpcionesBloc", QStringLiteral("&Abrir el bloc de notas..."),
+            &Form_principal::mnuOpcionesBloc_Click);
     opciones->addSeparator()->setObjectName(QStringLiteral("mnuSeparador1"));
     entrada("mnuAcerca", QStringLiteral("A&cerca de..."), &Form_principal::mnuAcerca_Click);
 }
@@ -197,12 +204,13 @@ void Form_principal::CmdAceptar_Click() {
 
 bool Form_principal::pedirCadenas() {
     Plataforma& plataforma = programa().plataforma();
-    const auto respuesta =
-        plataforma.pedirTexto(this, QStringLiteral("Introduce el número de cadenas del problema."), kTitulo);
+    const auto respuesta = plataforma.pedirTexto(
+        this, QStringLiteral("Introduce el número de cadenas del problema."), kTitulo);
     const auto cadenas = respuesta ? leerEnteroQt(*respuesta) : std::nullopt;
     if (!cadenas || *cadenas < 1 || *cadenas > kMaxCadenas) {
-        plataforma.avisar(this, QStringLiteral("El número de cadenas debe ser un número entero entre 1 y %1.")
-                                    .arg(kMaxCadenas));
+        plataforma.avisar(
+            this, QStringLiteral("El número de cadenas debe ser un número entero entre 1 y %1.")
+                      .arg(kMaxCadenas));
         return false;
     }
     programa().problema().NumCadenas = *cadenas;
@@ -210,7 +218,8 @@ bool Form_principal::pedirCadenas() {
 }
 
 void Form_principal::CmdSalir_Click() {
-    if (programa().plataforma().preguntar(this, QStringLiteral("¿Realmente desea salir?"), QStringLiteral("Salir")))
+    if (programa().plataforma().preguntar(this, QStringLiteral("¿Realmente desea salir?"),
+                                          QStringLiteral("Salir")))
         programa().plataforma().terminar();
 }
 

@@ -10,7 +10,7 @@ namespace cronavel {
 
 class frmAbout : public Ventana {
     Q_OBJECT
-  public:
+public:
     explicit frmAbout(Programa& programa);
 
     // Muestra la ventana, sin bloquear, o la trae al frente si ya lo estaba.
@@ -20,12 +20,12 @@ class frmAbout : public Ventana {
     // sistema y la arranca sin esperarla; si no la hay, lo dice.
     void StartSysInfo();
 
-  public Q_SLOTS:
+public Q_SLOTS:
     void Form_Load();
     void cmdOK_Click();
     void cmdSysInfo_Click();
 
-  private:
+private:
     void crearControles();
 
     QLabel* lblTitle = nullptr;

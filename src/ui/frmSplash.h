@@ -12,23 +12,23 @@ namespace cronavel {
 
 class frmSplash : public Ventana {
     Q_OBJECT
-  public:
+public:
     explicit frmSplash(Programa& programa);
 
     // Muestra la ventana centrada y con el foco del teclado.
     void abrir();
 
-  public Q_SLOTS:
+public Q_SLOTS:
     void Form_Load();
     // Cualquier tecla que escriba un carácter, Intro y Esc incluidas.
     void Form_KeyPress(const QString& texto);
     void Frame1_Click();
     void imgLogo_Click();
 
-  protected:
+protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
-  private:
+private:
     void crearControles();
     void despedir();
 

@@ -3,8 +3,8 @@
 namespace cronavel {
 
 namespace {
-const char* const kCabeceras[] = {"Trabajo", "Tiempo de proceso", "Fecha límite", "Tiempo de inicio",
-                                  "Tiempo de finalización"};
+const char* const kCabeceras[] = {"Trabajo", "Tiempo de proceso", "Fecha límite",
+                                  "Tiempo de inicio", "Tiempo de finalización"};
 }
 
 void ModeloTrabajos::rellenar(const TablaTrabajos& tabla, int filas) {
@@ -33,7 +33,8 @@ QVariant ModeloTrabajos::data(const QModelIndex& indice, int rol) const {
 
 QVariant ModeloTrabajos::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
     if (rol != Qt::DisplayRole) return {};
-    if (orientacion == Qt::Horizontal && seccion >= 0 && seccion < 5) return QString::fromUtf8(kCabeceras[seccion]);
+    if (orientacion == Qt::Horizontal && seccion >= 0 && seccion < 5)
+        return QString::fromUtf8(kCabeceras[seccion]);
     return {};
 }
 

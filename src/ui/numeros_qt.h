@@ -19,9 +19,15 @@ inline std::optional<Entero> leerEnteroQt(const QString& texto) {
     return leerEntero(texto.toStdString(), separadorDecimal());
 }
 
-inline double leerNumeroInicialQt(const QString& texto) { return leerNumeroInicial(texto.toStdString()); }
+inline double leerNumeroInicialQt(const QString& texto) {
+    return leerNumeroInicial(texto.toStdString());
+}
 
-inline QString formatoDobleQt(double v) { return QString::fromStdString(formatoDoble(v, separadorDecimal())); }
-inline QString formatoSimpleQt(float v) { return QString::fromStdString(formatoSimple(v, separadorDecimal())); }
+inline QString formatoDobleQt(double v) {
+    return QString::fromStdString(formatoDoble(v, separadorDecimal()));
+}
+inline QString formatoSimpleQt(float v) {
+    return QString::fromStdString(formatoSimple(v, separadorDecimal()));
+}
 
 }  // namespace cronavel

@@ -19,33 +19,41 @@ namespace {
 
 QMessageBox::Icon iconoQt(Icono i) {
     switch (i) {
-        case Icono::Informacion: return QMessageBox::Information;
-        case Icono::Exclamacion: return QMessageBox::Warning;
-        case Icono::Stop: return QMessageBox::Critical;
-        case Icono::Ninguno: break;
+        case Icono::Informacion:
+            return QMessageBox::Information;
+        case Icono::Exclamacion:
+            return QMessageBox::Warning;
+        case Icono::Stop:
+            return QMessageBox::Critical;
+        case Icono::Ninguno:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
-std::optional<QString> dialogoFichero(QWidget* padre, const DialogoFichero& d, QFileDialog::AcceptMode modo) {
+std::optional<QString> dialogoFichero(QWidget* padre, const DialogoFichero& d,
+                                      QFileDialog::AcceptMode modo) {
     QFileDialog dialogo(padre);
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setAcceptMode(modo);
     dialogo.setFileMode(modo == QFileDialog::AcceptOpen && d.debeExistir ? QFileDialog::ExistingFile
-                                                                          : QFileDialog::AnyFile);
+                                                                         : QFileDialog::AnyFile);
     dialogo.setDirectory(QDir::currentPath());
     const QStringList filtros = filtrosQt(d.filtro);
     dialogo.setNameFilters(filtros);
-    if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size()) dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size())
+        dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
     const QString ruta = dialogo.selectedFiles().first();
     QDir::setCurrent(QFileInfo(ruta).absolutePath());
     return ruta;
 }
 
 // Editores de textos de escritorio habituales, en orden de preferencia.
-const char* const kEditores[] = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad",
-                                 "pluma", "xed", "featherpad", "leafpad", "geany"};
+const char* const kEditores[] = {"gnome-text-editor", "gedit", "kate", "kwrite",
+                                 "mousepad",          "pluma", "xed",  "featherpad",
+                                 "leafpad",           "geany"};
 
 // Herramientas de información del sistema habituales.
 const char* const kInfoSistema[] = {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor"};
@@ -74,16 +82,19 @@ QStringList filtrosQt(const QString& filtro) {
 }
 
 Respuesta PlataformaQt::mensaje(QWidget* padre, const Mensaje& m) {
-    QMessageBox caja(iconoQt(m.icono), m.titulo, m.texto,
-                     m.botones == Botones::SiNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, padre);
+    QMessageBox caja(
+        iconoQt(m.icono), m.titulo, m.texto,
+        m.botones == Botones::SiNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, padre);
     const int r = caja.exec();
     if (m.botones == Botones::Aceptar) return Respuesta::Aceptar;
     return r == QMessageBox::Yes ? Respuesta::Si : Respuesta::No;
 }
 
-std::optional<QString> PlataformaQt::pedirTexto(QWidget* padre, const QString& pregunta, const QString& titulo) {
+std::optional<QString> PlataformaQt::pedirTexto(QWidget* padre, const QString& pregunta,
+                                                const QString& titulo) {
     bool aceptado = false;
-    const QString texto = QInputDialog::getText(padre, titulo, pregunta, QLineEdit::Normal, QString(), &aceptado);
+    const QString texto =
+        QInputDialog::getText(padre, titulo, pregunta, QLineEdit::Normal, QString(), &aceptado);
     if (!aceptado) return std::nullopt;
     return texto;
 }
@@ -97,7 +108,8 @@ std::optional<QString> PlataformaQt::ficheroGuardar(QWidget* padre, const Dialog
 }
 
 std::optional<QColor> PlataformaQt::elegirColor(QWidget* padre, const QColor& inicial) {
-    const QColor color = QColorDialog::getColor(inicial, padre, QString(), QColorDialog::DontUseNativeDialog);
+    const QColor color =
+        QColorDialog::getColor(inicial, padre, QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid()) return std::nullopt;
     return color;
 }
@@ -114,7 +126,8 @@ void PlataformaQt::abrirEditor(const QString& fichero) {
 std::optional<QString> PlataformaQt::valorClave(const QString& clave, const QString& nombre) {
     // No hay registro del sistema: la clave de la herramienta de información
     // del sistema se responde con la primera herramienta instalada.
-    if (clave == QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO") && nombre == QStringLiteral("PATH")) {
+    if (clave == QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO") &&
+        nombre == QStringLiteral("PATH")) {
         const QString ruta = buscarPrograma(kInfoSistema);
         if (!ruta.isEmpty()) return ruta;
     }
@@ -134,7 +147,8 @@ void PlataformaQt::fijarCarpetaActual(const QString& carpeta) { QDir::setCurrent
 QDateTime PlataformaQt::ahora() { return QDateTime::currentDateTime(); }
 
 std::uint64_t PlataformaQt::ticks() {
-    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 void PlataformaQt::terminar() {

@@ -11,7 +11,8 @@ namespace cronavel {
 class PlataformaQt : public Plataforma {
 public:
     Respuesta mensaje(QWidget* padre, const Mensaje& m) override;
-    std::optional<QString> pedirTexto(QWidget* padre, const QString& pregunta, const QString& titulo) override;
+    std::optional<QString> pedirTexto(QWidget* padre, const QString& pregunta,
+                                      const QString& titulo) override;
     std::optional<QString> ficheroAbrir(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QString> ficheroGuardar(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QColor> elegirColor(QWidget* padre, const QColor& inicial) override;

@@ -13,7 +13,9 @@ Programa::~Programa() {
 
 Form_principal& Programa::principal() { return ventana<Form_principal>(); }
 
-void Programa::fijarCabeceraDatos(const QString& cabecera) { ventana<Form_datos>().fijarCabecera(cabecera); }
+void Programa::fijarCabeceraDatos(const QString& cabecera) {
+    ventana<Form_datos>().fijarCabecera(cabecera);
+}
 
 void Programa::abrirDatos() { ventana<Form_datos>().abrir(); }
 

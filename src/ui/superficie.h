@@ -28,7 +28,7 @@ struct Primitiva {
 
 class Superficie : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit Superficie(QWidget* padre);
 
     // Lugar y tamaño en twips dentro del padre; el tamaño se conserva exacto
@@ -50,10 +50,10 @@ class Superficie : public QWidget {
     // Pinta el fondo blanco y todo lo anotado con la fuente de la superficie.
     void pintar(QPainter& pintor) const;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* e) override;
 
-  private:
+private:
     void anotar(Primitiva p);
 
     std::vector<Primitiva> primitivas_;

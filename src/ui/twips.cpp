@@ -12,7 +12,9 @@ double puntosPorPulgada() {
     return ppp > 0 ? ppp : 96.0;
 }
 
-int aPixeles(double twips) { return static_cast<int>(std::lround(twips * puntosPorPulgada() / 1440.0)); }
+int aPixeles(double twips) {
+    return static_cast<int>(std::lround(twips * puntosPorPulgada() / 1440.0));
+}
 
 double aTwips(int pixeles) { return pixeles * 1440.0 / puntosPorPulgada(); }
 

@@ -33,18 +33,22 @@ void AbrirFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo)
     p.HayDatos = false;
     QFile fichero(*ruta);
     if (!fichero.open(QIODevice::ReadOnly)) {
-        avisarFallo(programa, ventana, QStringLiteral("No se puede abrir el fichero %1.").arg(nombre));
+        avisarFallo(programa, ventana,
+                    QStringLiteral("No se puede abrir el fichero %1.").arg(nombre));
         return;
     }
     const QByteArray contenido = fichero.readAll();
     if (fichero.error() != QFileDevice::NoError) {
-        avisarFallo(programa, ventana, QStringLiteral("No se puede leer el fichero %1.").arg(nombre));
+        avisarFallo(programa, ventana,
+                    QStringLiteral("No se puede leer el fichero %1.").arg(nombre));
         return;
     }
-    const DatosLeidos datos = LeerDatos(std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size())));
+    const DatosLeidos datos = LeerDatos(
+        std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size())));
     if (datos.error) {
         avisarFallo(programa, ventana,
-                    QStringLiteral("Error en el fichero %1: %2").arg(nombre, QString::fromStdString(*datos.error)));
+                    QStringLiteral("Error en el fichero %1: %2")
+                        .arg(nombre, QString::fromStdString(*datos.error)));
         return;
     }
     CargarTrabajos(p, datos.trabajos);
@@ -67,7 +71,8 @@ bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialog
                          fichero.commit();
     if (!escrito) {
         fichero.cancelWriting();
-        avisarFallo(programa, ventana, QStringLiteral("No se puede escribir el fichero %1.").arg(nombre));
+        avisarFallo(programa, ventana,
+                    QStringLiteral("No se puede escribir el fichero %1.").arg(nombre));
     }
     return escrito;
 }

@@ -12,8 +12,8 @@ namespace cronavel {
 
 class Programa;
 
-inline const QString kFiltroDatos =
-    QStringLiteral("Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in");
+inline const QString kFiltroDatos = QStringLiteral(
+    "Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in");
 
 // Deja elegir un fichero de datos y carga la tabla A. Si se cancela o falla,
 // HayDatos pasa a falso; un fallo se avisa con su descripción y deja la tabla

@@ -33,7 +33,9 @@ QPushButton* VentanaProblema::crearCancelar(QRect lugar) {
 
 void VentanaProblema::CmdCancelar_Click() { close(); }
 
-void VentanaProblema::alCancelar() { programa().fijarCabeceraDatos(QStringLiteral("Datos del problema")); }
+void VentanaProblema::alCancelar() {
+    programa().fijarCabeceraDatos(QStringLiteral("Datos del problema"));
+}
 
 void VentanaProblema::closeEvent(QCloseEvent* e) {
     alCancelar();

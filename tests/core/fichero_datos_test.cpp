@@ -9,7 +9,7 @@ struct CasoLectura {
     const char* nombre;
     const char* texto;
     std::vector<std::pair<int, int>> trabajos;  // vacío si la lectura falla
-    const char* error;                           // fragmento de la descripción
+    const char* error;                          // fragmento de la descripción
 };
 
 class LeerDatosTest : public ::testing::TestWithParam<CasoLectura> {};
@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"Comas", "3,4,10,2,5,7,12", kTres, nullptr},
         CasoLectura{"TabuladoresYBlancos", "  3\t\n 4\t10 ,2  5\n\n7 12 ", kTres, nullptr},
         CasoLectura{"SobranNumeros", "3 4 10 2 5 7 12 99 98 texto", kTres, nullptr},
-        CasoLectura{"FormatoPropio", " 2 \r\n 1  -3 \r\n-4  32767 \r\n", {{1, -3}, {-4, 32767}}, nullptr},
+        CasoLectura{
+            "FormatoPropio", " 2 \r\n 1  -3 \r\n-4  32767 \r\n", {{1, -3}, {-4, 32767}}, nullptr},
         CasoLectura{"SignoMas", "+1 +2 -32768", {{2, -32768}}, nullptr},
         CasoLectura{"Vacio", "", {}, "falta el número de trabajos"},
         CasoLectura{"SoloBlancos", " \r\n ", {}, "falta el número de trabajos"},
@@ -52,10 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"NNegativo", "-2 1 2", {}, "al menos 1"},
         CasoLectura{"FaltaProceso", "3 4 10 2 5", {}, "falta el tiempo de proceso del trabajo 3"},
         CasoLectura{"FaltaLimite", "3 4 10 2 5 7", {}, "falta la fecha límite del trabajo 3"},
-        CasoLectura{"Letras", "2 4 x 1 1", {}, "\"x\" no es un número entero (la fecha límite del trabajo 1)"},
+        CasoLectura{"Letras",
+                    "2 4 x 1 1",
+                    {},
+                    "\"x\" no es un número entero (la fecha límite del trabajo 1)"},
         CasoLectura{"Fraccion", "2 4.5 1 1 1", {}, "\"4.5\" no es un número entero"},
         CasoLectura{"SoloSigno", "1 - 3", {}, "\"-\" no es un número entero"},
-        CasoLectura{"FueraDeRango", "1 32768 3", {}, "32768 (el tiempo de proceso del trabajo 1) está fuera"},
+        CasoLectura{"FueraDeRango",
+                    "1 32768 3",
+                    {},
+                    "32768 (el tiempo de proceso del trabajo 1) está fuera"},
         CasoLectura{"MuyGrande", "99999999999999999999999 1 2", {}, "fuera del rango"},
         CasoLectura{"NFueraDeRango", "40000", {}, "fuera del rango"}),
     [](const auto& info) { return std::string(info.param.nombre); });

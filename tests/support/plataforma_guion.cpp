@@ -9,12 +9,13 @@ namespace cronavel {
 namespace {
 template <typename T>
 std::optional<T> siguiente(std::deque<std::optional<T>>& cola, const char* que) {
+    std::optional<T> r;
     if (cola.empty()) {
         ADD_FAILURE() << "Diálogo sin respuesta preparada: " << que;
-        return std::nullopt;
+    } else {
+        r.swap(cola.front());
+        cola.pop_front();
     }
-    auto r = cola.front();
-    cola.pop_front();
     return r;
 }
 }  // namespace
@@ -40,7 +41,8 @@ Respuesta PlataformaGuion::mensaje(QWidget*, const Mensaje& m) {
     return r;
 }
 
-std::optional<QString> PlataformaGuion::pedirTexto(QWidget*, const QString& pregunta, const QString&) {
+std::optional<QString> PlataformaGuion::pedirTexto(QWidget*, const QString& pregunta,
+                                                   const QString&) {
     preguntasTexto.push_back(pregunta);
     return siguiente(textos, "cuadro de entrada");
 }
@@ -71,7 +73,8 @@ std::optional<QString> PlataformaGuion::valorClave(const QString& clave, const Q
 }
 
 bool PlataformaGuion::existeFichero(const QString& ruta) {
-    return std::find(ficherosExistentes.begin(), ficherosExistentes.end(), ruta) != ficherosExistentes.end();
+    return std::find(ficherosExistentes.begin(), ficherosExistentes.end(), ruta) !=
+           ficherosExistentes.end();
 }
 
 bool PlataformaGuion::iniciarPrograma(const QString& programa, const QStringList& argumentos) {

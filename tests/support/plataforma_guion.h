@@ -28,7 +28,7 @@ public:
     std::vector<DialogoFichero> dialogosAbrir;
     std::vector<DialogoFichero> dialogosGuardar;
     std::vector<QColor> coloresIniciales;
-    std::vector<QString> editores;  // fichero de cada apertura del editor
+    std::vector<QString> editores;       // fichero de cada apertura del editor
     std::vector<QStringList> programas;  // programa y argumentos de cada arranque
     QString carpeta = QStringLiteral("/");
     QDateTime momento = QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7));
@@ -39,7 +39,8 @@ public:
     const Mensaje& ultimoMensaje() const;
 
     Respuesta mensaje(QWidget* padre, const Mensaje& m) override;
-    std::optional<QString> pedirTexto(QWidget* padre, const QString& pregunta, const QString& titulo) override;
+    std::optional<QString> pedirTexto(QWidget* padre, const QString& pregunta,
+                                      const QString& titulo) override;
     std::optional<QString> ficheroAbrir(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QString> ficheroGuardar(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QColor> elegirColor(QWidget* padre, const QColor& inicial) override;

@@ -19,7 +19,7 @@ namespace cronavel {
 namespace {
 
 class Form6Test : public PruebaVentanas {
-  protected:
+protected:
     // Carga un fichero de datos desde la ventana principal, como el usuario.
     void cargar(const QByteArray& contenido) {
         const QString ruta = carpeta.filePath(QStringLiteral("datos.in"));

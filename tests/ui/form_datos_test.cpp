@@ -41,8 +41,8 @@ TEST_F(FormDatosTest, CabecerasYCeldasDeLaTablaA) {
     ASSERT_EQ(modelo()->rowCount(), 2);
     QStringList cabeceras;
     for (int c = 0; c < 5; ++c) cabeceras << modelo()->headerData(c, Qt::Horizontal).toString();
-    EXPECT_EQ(cabeceras, (QStringList{"Trabajo", "Tiempo de proceso", "Fecha límite", "Tiempo de inicio",
-                                      "Tiempo de finalización"}));
+    EXPECT_EQ(cabeceras, (QStringList{"Trabajo", "Tiempo de proceso", "Fecha límite",
+                                      "Tiempo de inicio", "Tiempo de finalización"}));
     EXPECT_EQ(fila(0), (QStringList{"1", "4", "-3", "0", "0"}));
     EXPECT_EQ(fila(1), (QStringList{"2", "0", "12", "4", "6"}));
     EXPECT_EQ(modelo()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
@@ -88,7 +88,8 @@ TEST_F(FormDatosTest, NuncaLeeFilasQueLaTablaNoTiene) {
 
 TEST_F(FormDatosTest, ElMayorProblemaPosible) {
     std::vector<Trabajo> trabajos(32767);
-    for (int i = 0; i < 32767; ++i) trabajos[static_cast<std::size_t>(i)].proceso = static_cast<Entero>(i % 100);
+    for (int i = 0; i < 32767; ++i)
+        trabajos[static_cast<std::size_t>(i)].proceso = static_cast<Entero>(i % 100);
     cargar(trabajos);
     programa->abrirDatos();
     ASSERT_EQ(modelo()->rowCount(), 32767);

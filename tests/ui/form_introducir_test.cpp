@@ -13,7 +13,7 @@ namespace cronavel {
 namespace {
 
 class FormIntroducirTest : public PruebaVentanas {
-  protected:
+protected:
     // Un problema ya cargado, para ver qué cambia y qué no.
     FormIntroducirTest() {
         Problema& p = programa->problema();

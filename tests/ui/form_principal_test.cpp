@@ -43,7 +43,8 @@ TEST_F(FormPrincipalTest, EstadoInicial) {
     Form_principal& f = principal();
     EXPECT_EQ(f.windowTitle(), "Cronavel");
     EXPECT_TRUE(control<QRadioButton>(f, "Option1")->isChecked());
-    EXPECT_EQ(control<QRadioButton>(f, "Option5")->text(), "Puntos eficientes en 1 | | (F medio, Tmax)");
+    EXPECT_EQ(control<QRadioButton>(f, "Option5")->text(),
+              "Puntos eficientes en 1 | | (F medio, Tmax)");
     EXPECT_EQ(control<QGroupBox>(f, "Frame1")->title(), "Menú principal");
     EXPECT_FALSE(verHabilitado());
     EXPECT_EQ(textoArchivo(), "No hay archivo cargado");
@@ -71,8 +72,10 @@ TEST_F(FormPrincipalTest, MenuOpciones) {
     auto* menu = control<QMenu>(f, "mnuOpciones");
     ASSERT_NE(menu, nullptr);
     QStringList textos;
-    for (QAction* a : menu->actions()) textos << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(textos, (QStringList{"Cambiar el &color...", "&Abrir el bloc de notas...", "-", "A&cerca de..."}));
+    for (QAction* a : menu->actions())
+        textos << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(textos, (QStringList{"Cambiar el &color...", "&Abrir el bloc de notas...", "-",
+                                   "A&cerca de..."}));
 }
 
 TEST_F(FormPrincipalTest, SalirPreguntaYNoCambiaNada) {
@@ -130,7 +133,8 @@ struct CasoCadenas {
     int cadenas;  // 0 si la respuesta se rechaza
 };
 
-class PreguntaCadenasTest : public FormPrincipalTest, public ::testing::WithParamInterface<CasoCadenas> {};
+class PreguntaCadenasTest : public FormPrincipalTest,
+                            public ::testing::WithParamInterface<CasoCadenas> {};
 
 TEST_P(PreguntaCadenasTest, SoloUnNumeroValidoAbreElProblema2) {
     const CasoCadenas& c = GetParam();
@@ -138,7 +142,8 @@ TEST_P(PreguntaCadenasTest, SoloUnNumeroValidoAbreElProblema2) {
     control<QRadioButton>(f, "Option2")->setChecked(true);
     plataforma.textos = {c.respuesta};
     control<QPushButton>(f, "CmdAceptar")->click();
-    EXPECT_EQ(plataforma.preguntasTexto, (std::vector<QString>{"Introduce el número de cadenas del problema."}));
+    EXPECT_EQ(plataforma.preguntasTexto,
+              (std::vector<QString>{"Introduce el número de cadenas del problema."}));
     if (c.cadenas) {
         EXPECT_EQ(programa->problema().NumCadenas, c.cadenas);
         EXPECT_FALSE(f.isVisible());
@@ -148,7 +153,8 @@ TEST_P(PreguntaCadenasTest, SoloUnNumeroValidoAbreElProblema2) {
         EXPECT_EQ(programa->problema().NumCadenas, 0);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(programa->abierta<FormPendiente<2>>(), nullptr);
-        EXPECT_EQ(plataforma.ultimoMensaje().texto, "El número de cadenas debe ser un número entero entre 1 y 78.");
+        EXPECT_EQ(plataforma.ultimoMensaje().texto,
+                  "El número de cadenas debe ser un número entero entre 1 y 78.");
         EXPECT_EQ(plataforma.ultimoMensaje().icono, Icono::Informacion);
     }
 }
@@ -169,7 +175,9 @@ TEST_F(FormPrincipalTest, AbrirCargaElFichero) {
     plataforma.ficherosAbrir = {fichero("tres.in", "3\r\n4 10\r\n2 5\r\n7 12\r\n")};
     control<QPushButton>(principal(), "CmdAbrir")->click();
     const DialogoFichero& d = plataforma.dialogosAbrir.at(0);
-    EXPECT_EQ(d.filtro, "Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in");
+    EXPECT_EQ(d.filtro,
+              "Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada "
+              "(*.in)|*.in");
     EXPECT_EQ(d.indiceFiltro, 3);
     EXPECT_TRUE(d.debeExistir);
     const Problema& p = programa->problema();
@@ -207,15 +215,17 @@ class FalloAbrirTest : public FormPrincipalTest, public ::testing::WithParamInte
 
 TEST_P(FalloAbrirTest, AvisaYDejaElProblemaAnterior) {
     const CasoFallo& c = GetParam();
-    plataforma.ficherosAbrir = {fichero("bueno.in", "2 1 2 3 4"),
-                                c.contenido ? fichero("malo.in", c.contenido) : carpeta.filePath("falta.in")};
+    plataforma.ficherosAbrir = {
+        fichero("bueno.in", "2 1 2 3 4"),
+        c.contenido ? fichero("malo.in", c.contenido) : carpeta.filePath("falta.in")};
     auto* abrir = control<QPushButton>(principal(), "CmdAbrir");
     abrir->click();
     const TablaTrabajos antes = programa->problema().Trabajos;
     abrir->click();
     const Problema& p = programa->problema();
     ASSERT_EQ(plataforma.mensajes.size(), 1u);
-    EXPECT_EQ(plataforma.ultimoMensaje(), (Mensaje{c.mensaje, Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
+    EXPECT_EQ(plataforma.ultimoMensaje(),
+              (Mensaje{c.mensaje, Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
     EXPECT_FALSE(p.HayDatos);
     EXPECT_EQ(p.NumTrabajos, 2);
     EXPECT_EQ(p.Trabajos, antes);
@@ -228,13 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoFallo{"NoExiste", nullptr, "No se puede abrir el fichero falta.in."},
         CasoFallo{"TerminaAntes", "3 4 10 2",
-                  "Error en el fichero malo.in: El fichero termina antes de tiempo: falta la fecha límite del "
+                  "Error en el fichero malo.in: El fichero termina antes de tiempo: falta la fecha "
+                  "límite del "
                   "trabajo 2."},
-        CasoFallo{"NCero", "0", "Error en el fichero malo.in: El número de trabajos debe ser al menos 1 y el "
-                                "fichero indica 0."},
-        CasoFallo{"NoEsNumero", "1 a 2",
-                  "Error en el fichero malo.in: \"a\" no es un número entero (el tiempo de proceso del "
-                  "trabajo 1)."}),
+        CasoFallo{"NCero", "0",
+                  "Error en el fichero malo.in: El número de trabajos debe ser al menos 1 y el "
+                  "fichero indica 0."},
+        CasoFallo{
+            "NoEsNumero", "1 a 2",
+            "Error en el fichero malo.in: \"a\" no es un número entero (el tiempo de proceso del "
+            "trabajo 1)."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(FormPrincipalTest, VerDatosMuestraLaTablaA) {
@@ -255,7 +268,8 @@ TEST_F(FormPrincipalTest, ElColorLlegaAVentanasAbiertasYFuturas) {
     control<QAction>(f, "mnuOpcionesColor")->trigger();
     EXPECT_EQ(plataforma.coloresIniciales.at(0), QColor(Qt::black));
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(10, 20, 30));
-    EXPECT_EQ(programa->ventana<Form_datos>().palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(programa->ventana<Form_datos>().palette().color(QPalette::Window),
+              QColor(10, 20, 30));
 
     // Cancelar el diálogo no cambia nada; la siguiente vez abre en el último color.
     control<QAction>(f, "mnuOpcionesColor")->trigger();

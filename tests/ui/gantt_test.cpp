@@ -20,7 +20,7 @@ struct Esperada {
 };
 
 class GanttTest : public PruebaVentanas {
-  protected:
+protected:
     Form_Gantt& gantt() { return programa->ventana<Form_Gantt>(); }
 
     // Diagrama con un dibujo de tamaño conocido, para que las coordenadas no
@@ -175,8 +175,9 @@ TEST_P(HorizonteLargoTest, TodasLasBarrasDentroDelDibujo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Horizontes, HorizonteLargoTest,
-                         ::testing::Values(9, 80, 7001, 14500, 20000, 32767),
-                         [](const auto& info) { return "H" + std::to_string(info.param); });
+                         ::testing::Values(9, 80, 7001, 14500, 20000, 32767), [](const auto& info) {
+                             return std::string("H").append(std::to_string(info.param));
+                         });
 
 TEST_F(GanttTest, HorizonteCeroDibujaSoloLosEjes) {
     superficie(7700, 2300);

@@ -18,7 +18,7 @@ struct Valores {
 };
 
 class GenerarTest : public PruebaVentanas {
-  protected:
+protected:
     GenerarTest() {
         Problema& p = programa->problema();
         CargarTrabajos(p, {{1, 4, 10}, {2, 2, 5}});

@@ -26,7 +26,8 @@ TEST(PlataformaQtTest, CuadroDeMensajeReal) {
     QString texto;
     QString titulo;
     responderCuadro(QMessageBox::Yes, &texto, &titulo);
-    EXPECT_TRUE(plataforma.preguntar(nullptr, QStringLiteral("¿Realmente desea salir?"), QStringLiteral("Salir")));
+    EXPECT_TRUE(plataforma.preguntar(nullptr, QStringLiteral("¿Realmente desea salir?"),
+                                     QStringLiteral("Salir")));
     EXPECT_EQ(texto, "¿Realmente desea salir?");
     EXPECT_EQ(titulo, "Salir");
     responderCuadro(QMessageBox::No, &texto, &titulo);
@@ -35,9 +36,10 @@ TEST(PlataformaQtTest, CuadroDeMensajeReal) {
 }
 
 TEST(PlataformaQtTest, FiltrosDelDialogoDeFicheros) {
-    EXPECT_EQ(filtrosQt(QStringLiteral(
-                  "Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in")),
-              (QStringList{"Todos los archivos (*.*)", "Archivos de texto(*.txt)", "Archivos de entrada (*.in)"}));
+    EXPECT_EQ(filtrosQt(QStringLiteral("Todos los archivos (*.*)|*.*|Archivos de "
+                                       "texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in")),
+              (QStringList{"Todos los archivos (*.*)", "Archivos de texto(*.txt)",
+                           "Archivos de entrada (*.in)"}));
     EXPECT_EQ(filtrosQt(QStringLiteral("Grafos|*.gr")), QStringList{"Grafos (*.gr)"});
 }
 

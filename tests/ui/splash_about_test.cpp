@@ -14,7 +14,7 @@ namespace cronavel {
 namespace {
 
 class SplashTest : public PruebaVentanas {
-  protected:
+protected:
     frmSplash& splash() {
         frmSplash& s = programa->ventana<frmSplash>();
         s.abrir();
@@ -165,7 +165,7 @@ TEST_F(SplashTest, ElBotonDerechoNoEsUnClic) {
 }
 
 class AcercaDeTest : public PruebaVentanas {
-  protected:
+protected:
     frmAbout& acerca() {
         frmAbout& a = programa->ventana<frmAbout>();
         a.abrir();

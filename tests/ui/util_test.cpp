@@ -45,8 +45,8 @@ TEST_F(GuardarFicheroTest, CancelarNoEscribeNiCambiaElNombre) {
 TEST_F(GuardarFicheroTest, UnFalloSeAvisaYNoSeDaPorEscrito) {
     plataforma.ficherosGuardar = {carpeta.filePath("no/existe.in")};
     EXPECT_FALSE(GuardarFichero(*programa, nullptr, dialogo));
-    EXPECT_EQ(plataforma.ultimoMensaje(),
-              (Mensaje{"No se puede escribir el fichero existe.in.", Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
+    EXPECT_EQ(plataforma.ultimoMensaje(), (Mensaje{"No se puede escribir el fichero existe.in.",
+                                                   Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
     EXPECT_FALSE(QFile::exists(carpeta.filePath("no/existe.in")));
 }
 
