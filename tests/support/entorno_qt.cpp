@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QFont>
 
+#include "core/fichero_datos.h"
+#include "ui/util.h"
+
 namespace cronavel {
 
 PruebaVentanas::PruebaVentanas() : programa(std::make_unique<Programa>(plataforma)) {}
@@ -16,6 +19,20 @@ PruebaVentanas::~PruebaVentanas() {
 void PruebaVentanas::procesarEventos() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+Form_principal& PruebaVentanas::principal() {
+    Form_principal& f = programa->principal();
+    f.show();
+    return f;
+}
+
+void PruebaVentanas::cargarPrevio() {
+    Problema& p = programa->problema();
+    CargarTrabajos(p, {{1, 4, 10}, {2, 2, 5}});
+    p.HayDatos = true;
+    p.NombreFichero = "previo.in";
+    MostrarFichero(*programa, QStringLiteral("previo.in"));
 }
 
 }  // namespace cronavel

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "plataforma_guion.h"
+#include "ui/form_principal.h"
 #include "ui/programa.h"
 
 namespace cronavel {
@@ -27,6 +28,14 @@ protected:
 
     // Atiende los eventos pendientes (cierres diferidos, repintados).
     static void procesarEventos();
+
+    // La ventana principal, mostrada.
+    Form_principal& principal();
+    Problema& problema() { return programa->problema(); }
+
+    // Deja cargado un problema de dos trabajos leído de "previo.in", para ver
+    // qué cambia y qué no.
+    void cargarPrevio();
 
     PlataformaGuion plataforma;
     std::unique_ptr<Programa> programa;

@@ -15,20 +15,8 @@ namespace {
 class FormIntroducirTest : public PruebaVentanas {
 protected:
     // Un problema ya cargado, para ver qué cambia y qué no.
-    FormIntroducirTest() {
-        Problema& p = programa->problema();
-        CargarTrabajos(p, {{1, 4, 10}, {2, 2, 5}});
-        p.HayDatos = true;
-        p.NombreFichero = "previo.in";
-        MostrarFichero(*programa, QStringLiteral("previo.in"));
-    }
+    FormIntroducirTest() { cargarPrevio(); }
 
-    Form_principal& principal() {
-        Form_principal& f = programa->principal();
-        f.show();
-        return f;
-    }
-    Problema& problema() { return programa->problema(); }
     QString textoArchivo() { return control<QLineEdit>(principal(), "Text1")->text(); }
 
     // Pulsa "&Introducir" con ese N; devuelve la ventana abierta o nullptr.

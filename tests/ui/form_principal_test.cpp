@@ -18,12 +18,6 @@ namespace {
 
 class FormPrincipalTest : public PruebaVentanas {
 protected:
-    Form_principal& principal() {
-        Form_principal& f = programa->principal();
-        f.show();
-        return f;
-    }
-
     // Escribe un fichero en la carpeta temporal y devuelve su ruta.
     QString fichero(const char* nombre, const QByteArray& contenido) {
         const QString ruta = carpeta.filePath(QString::fromLatin1(nombre));

@@ -19,20 +19,7 @@ struct Valores {
 
 class GenerarTest : public PruebaVentanas {
 protected:
-    GenerarTest() {
-        Problema& p = programa->problema();
-        CargarTrabajos(p, {{1, 4, 10}, {2, 2, 5}});
-        p.HayDatos = true;
-        p.NombreFichero = "previo.in";
-        MostrarFichero(*programa, QStringLiteral("previo.in"));
-    }
-
-    Form_principal& principal() {
-        Form_principal& f = programa->principal();
-        f.show();
-        return f;
-    }
-    Problema& problema() { return programa->problema(); }
+    GenerarTest() { cargarPrevio(); }
 
     void generar(const Valores& v) {
         Form_principal& f = principal();
