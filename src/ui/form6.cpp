@@ -97,6 +97,12 @@ void Form6::CmdResolver_Click() {
     for (QPushButton* b : {Cmd1, Cmd2, CmdGrafico}) b->setEnabled(true);
 }
 
+void Form6::problemaCambiado() {
+    // El programa resuelto era de otros datos: hay que resolver de nuevo.
+    Text1->clear();
+    for (QPushButton* b : {Cmd1, Cmd2, CmdGrafico}) b->setEnabled(false);
+}
+
 void Form6::Cmd1_Click() { verMaquina(programa(), 1, nullptr); }
 
 void Form6::Cmd2_Click() { verMaquina(programa(), 2, &programa().problema().Trabajos2); }

@@ -26,6 +26,9 @@ public Q_SLOTS:
     void Cmd2_Click();
     void CmdGrafico_Click();
 
+protected:
+    void problemaCambiado() override;
+
 private:
     void crearControles();
 

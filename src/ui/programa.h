@@ -11,6 +11,7 @@
 
 #include "core/problema.h"
 #include "ui/apariencia.h"
+#include "ui/cambios.h"
 
 class QWidget;
 
@@ -29,6 +30,7 @@ public:
     Problema& problema() { return problema_; }
     Plataforma& plataforma() { return plataforma_; }
     Apariencia& apariencia() { return apariencia_; }
+    Cambios& cambios() { return cambios_; }
 
     // La ventana de tipo T si existe, o nullptr.
     template <typename T>
@@ -57,6 +59,7 @@ private:
     Problema problema_;
     Plataforma& plataforma_;
     Apariencia apariencia_;
+    Cambios cambios_;
     std::map<std::type_index, QPointer<QWidget>> ventanas_;
 };
 

@@ -78,6 +78,8 @@ bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialog
 }
 
 void MostrarFichero(Programa& programa, const QString& texto) {
+    // Se llama tras cada carga, lograda o no: el problema anterior ya no vale.
+    programa.cambios().notificar();
     Form_principal& principal = programa.principal();
     if (programa.problema().HayDatos) {
         principal.mostrarArchivo(texto);

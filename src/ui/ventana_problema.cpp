@@ -14,6 +14,7 @@ VentanaProblema::VentanaProblema(Programa& programa, const QString& nombre, cons
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    connect(&programa.cambios(), &Cambios::problemaCambiado, this, [this] { problemaCambiado(); });
 }
 
 void VentanaProblema::abrir() {

@@ -27,6 +27,9 @@ protected:
     // Lo que hace cada problema al cancelar, antes de volver a la principal.
     // Por defecto la ventana de datos recupera la cabecera "Datos del problema".
     virtual void alCancelar();
+    // Otro problema se ha cargado mientras la ventana estaba abierta: los
+    // resultados mostrados ya no corresponden a los datos. Por defecto nada.
+    virtual void problemaCambiado() {}
 
     void closeEvent(QCloseEvent* e) override;
 };

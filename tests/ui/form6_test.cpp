@@ -12,6 +12,7 @@
 #include "entorno_qt.h"
 #include "ui/form_datos.h"
 #include "ui/form_gantt.h"
+#include "ui/form_introducir.h"
 #include "ui/form_principal.h"
 #include "ui/superficie.h"
 
@@ -238,6 +239,25 @@ INSTANTIATE_TEST_SUITE_P(Cierres, CancelarForm6Test,
                              }
                              return std::string("BarraDeTitulo");
                          });
+
+TEST_F(Form6Test, OtroProblemaIntroducidoInvalidaLosResultados) {
+    // La entrada manual sigue abierta y usable con la principal oculta.
+    cargar(kEjemplo);
+    Form_introducir& entrada = programa->ventana<Form_introducir>();
+    entrada.abrir(5);
+    Form6& f = abrir();
+    pulsar(f, "CmdResolver");
+    ASSERT_TRUE(resultados(f));
+    for (int k = 2; k <= 11; ++k)
+        entrada.findChild<QLineEdit*>(QStringLiteral("Caja(%1)").arg(k))->setText("1");
+    plataforma.respuestas = {Respuesta::No};
+    control<QPushButton>(entrada, "CmdAceptar")->click();
+    ASSERT_EQ(programa->problema().NumTrabajos, 5);
+    EXPECT_FALSE(resultados(f));
+    EXPECT_TRUE(cmax(f).isEmpty());
+    pulsar(f, "CmdResolver");
+    EXPECT_EQ(cmax(f), "6");
+}
 
 }  // namespace
 }  // namespace cronavel
