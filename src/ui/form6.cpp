@@ -7,29 +7,13 @@
 
 #include "solvers/johnson.h"
 #include "ui/boton_multilinea.h"
+#include "ui/form_datos.h"
 #include "ui/form_gantt.h"
 #include "ui/fuentes.h"
 #include "ui/plataforma.h"
 #include "ui/programa.h"
 
 namespace cronavel {
-
-namespace {
-
-// Abre la ventana de datos con la tabla de una máquina. La ventana lista
-// siempre la tabla A y solo la lee al abrirse: la tabla de la máquina ocupa
-// la A durante la apertura, y la A vuelve después exactamente como estaba.
-void verMaquina(Programa& programa, int maquina, const TablaTrabajos* tabla) {
-    Problema& p = programa.problema();
-    const TablaTrabajos guardada = p.Trabajos;
-    if (tabla)
-        for (int i = 1; i <= p.NumTrabajos; ++i) p.Trabajos[i] = (*tabla)[i];
-    programa.fijarCabeceraDatos(QStringLiteral("Cronavel para la máquina %1").arg(maquina));
-    programa.abrirDatos();
-    p.Trabajos = guardada;
-}
-
-}  // namespace
 
 Form6::Form6(Programa& programa)
     : VentanaProblema(programa, QStringLiteral("Form6"), QStringLiteral("Problema 6")) {
@@ -103,9 +87,9 @@ void Form6::problemaCambiado() {
     for (QPushButton* b : {Cmd1, Cmd2, CmdGrafico}) b->setEnabled(false);
 }
 
-void Form6::Cmd1_Click() { verMaquina(programa(), 1, nullptr); }
+void Form6::Cmd1_Click() { verMaquina(programa(), 1, programa().problema().Trabajos); }
 
-void Form6::Cmd2_Click() { verMaquina(programa(), 2, &programa().problema().Trabajos2); }
+void Form6::Cmd2_Click() { verMaquina(programa(), 2, programa().problema().Trabajos2); }
 
 void Form6::CmdGrafico_Click() {
     const Problema& p = programa().problema();

@@ -64,4 +64,13 @@ void Form_datos::abrir() {
 
 void Form_datos::CmdVolver_Click() { close(); }
 
+void verMaquina(Programa& programa, int maquina, const TablaTrabajos& tabla) {
+    Problema& p = programa.problema();
+    const TablaTrabajos guardada = p.Trabajos;
+    for (int i = 1; i <= p.NumTrabajos; ++i) p.Trabajos[i] = tabla[i];
+    programa.fijarCabeceraDatos(QStringLiteral("Cronavel para la máquina %1").arg(maquina));
+    programa.abrirDatos();
+    p.Trabajos = guardada;
+}
+
 }  // namespace cronavel

@@ -3,6 +3,7 @@
 // cabecera que fija quien la abre ("Datos del problema", "  Resultados  " o
 // la máquina de un problema de taller).
 
+#include "core/trabajo.h"
 #include "ui/ventana.h"
 
 class QLabel;
@@ -31,5 +32,11 @@ private:
     ModeloTrabajos* modelo_;
     bool mostrada_ = false;
 };
+
+// Abre la ventana de datos con la tabla de una máquina de un problema de
+// taller bajo la cabecera "Cronavel para la máquina N". La ventana lista
+// siempre la tabla A y solo la lee al abrirse: la tabla de la máquina ocupa
+// la A durante la apertura, y la A vuelve después exactamente como estaba.
+void verMaquina(Programa& programa, int maquina, const TablaTrabajos& tabla);
 
 }  // namespace cronavel
