@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 
 #include "core/fichero_datos.h"
@@ -33,6 +34,23 @@ void PruebaVentanas::cargarPrevio() {
     p.HayDatos = true;
     p.NombreFichero = "previo.in";
     MostrarFichero(*programa, QStringLiteral("previo.in"));
+}
+
+Problema PruebaVentanas::releer(const QString& ruta) {
+    Problema releido;
+    QFile fichero(ruta);
+    if (!fichero.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "No se puede leer " << ruta.toStdString();
+        return releido;
+    }
+    const QByteArray contenido = fichero.readAll();
+    const DatosLeidos leidos = LeerDatos(
+        std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size())));
+    if (leidos.error)
+        ADD_FAILURE() << *leidos.error;
+    else
+        CargarTrabajos(releido, leidos.trabajos);
+    return releido;
 }
 
 }  // namespace cronavel

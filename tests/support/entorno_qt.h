@@ -37,6 +37,9 @@ protected:
     // qué cambia y qué no.
     void cargarPrevio();
 
+    // El problema que se obtiene al leer de nuevo un fichero de datos escrito.
+    static Problema releer(const QString& ruta);
+
     PlataformaGuion plataforma;
     std::unique_ptr<Programa> programa;
 };

@@ -290,13 +290,7 @@ TEST_F(FormIntroducirTest, AceptarYGuardarSeVuelveALeer) {
     EXPECT_EQ(f.dialogo().indiceFiltro, 3);
     EXPECT_TRUE(principal().dialogo().filtro.isEmpty());
 
-    QFile fichero(ruta);
-    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
-    const QByteArray contenido = fichero.readAll();
-    const DatosLeidos leidos = LeerDatos(std::string_view(contenido.constData(), contenido.size()));
-    ASSERT_FALSE(leidos.error);
-    Problema releido;
-    CargarTrabajos(releido, leidos.trabajos);
+    const Problema releido = releer(ruta);
     EXPECT_EQ(releido.NumTrabajos, 3);
     EXPECT_EQ(releido.Trabajos, problema().Trabajos);
 }

@@ -168,13 +168,7 @@ TEST_F(GenerarTest, GuardarEscribeElFicheroYLoMuestra) {
     EXPECT_EQ(principal().dialogo().filtro, kFiltroDatos);
     EXPECT_EQ(principal().dialogo().indiceFiltro, 3);
 
-    QFile fichero(ruta);
-    ASSERT_TRUE(fichero.open(QIODevice::ReadOnly));
-    const QByteArray contenido = fichero.readAll();
-    const DatosLeidos leidos = LeerDatos(std::string_view(contenido.constData(), contenido.size()));
-    ASSERT_FALSE(leidos.error);
-    Problema releido;
-    CargarTrabajos(releido, leidos.trabajos);
+    const Problema releido = releer(ruta);
     EXPECT_EQ(releido.NumTrabajos, 7);
     EXPECT_EQ(releido.Trabajos, problema().Trabajos);
 }
