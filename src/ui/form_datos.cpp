@@ -13,9 +13,7 @@ namespace cronavel {
 
 Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("Form_datos")) {
     setWindowTitle(QStringLiteral("Datos"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    sinMaximizar();
     fijarTamanoCliente(9675, 3945);
 
     Label1 = crear<QLabel>(area(), "Label1", rectTwips(1920, 120, 4455, 375),
@@ -53,13 +51,7 @@ QString Form_datos::cabecera() const { return Label1->text(); }
 void Form_datos::abrir() {
     const Problema& p = programa().problema();
     modelo_->rellenar(p.Trabajos, p.NumTrabajos);
-    show();
-    if (!mostrada_) {
-        mostrada_ = true;
-        centrarEnPantalla();
-    }
-    raise();
-    activateWindow();
+    mostrarDelante();
 }
 
 void Form_datos::CmdVolver_Click() { close(); }

@@ -30,7 +30,6 @@ private:
     QLabel* Label1;
     QTableView* rejilla;
     ModeloTrabajos* modelo_;
-    bool mostrada_ = false;
 };
 
 // Abre la ventana de datos con la tabla de una máquina de un problema de

@@ -49,9 +49,7 @@ QString numero(long long valor) { return QString::fromStdString(numeroConBlancos
 
 Form_Gantt::Form_Gantt(Programa& programa) : Ventana(programa, QStringLiteral("Form_Gantt")) {
     setWindowTitle(QStringLiteral("Diagrama de Gantt"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    sinMaximizar();
     // Se dibuja antes de mostrarla: se coloca ya para el tamaño que tendrá
     // maximizada, y no se vuelve a colocar.
     const QSize cliente = clienteMaximizado(programa);

@@ -69,9 +69,7 @@ DisposicionEntrada calcularDisposicion(int n) {
 Form_introducir::Form_introducir(Programa& programa)
     : Ventana(programa, QStringLiteral("Form_introducir")) {
     setWindowTitle(QStringLiteral("Introducir"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    sinMaximizar();
     QWidget* a = area();
     Label1 = crear<QLabel>(
         a, "Label1", rectTwips(120, 120, 6735, 255),
@@ -106,13 +104,8 @@ void Form_introducir::abrir(Entero n) {
         n_ = n;
         Form_Load();
     }
-    show();
-    if (nueva) {
-        centrarEnPantalla();
-        Caja[2]->setFocus();
-    }
-    raise();
-    activateWindow();
+    mostrarDelante();
+    if (nueva) Caja[2]->setFocus();
 }
 
 void Form_introducir::Form_Load() {

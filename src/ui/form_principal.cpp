@@ -46,9 +46,7 @@ constexpr int kMaxCadenas = 78;
 Form_principal::Form_principal(Programa& programa)
     : Ventana(programa, QStringLiteral("Form_principal")) {
     setWindowTitle(kTitulo);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    sinMaximizar();
     // La principal se oculta mientras hay un problema abierto; nunca se destruye.
     setAttribute(Qt::WA_DeleteOnClose, false);
     crearMenu();

@@ -57,6 +57,22 @@ void Ventana::centrarEnPantalla() {
     move(marco.topLeft());
 }
 
+void Ventana::mostrarDelante() {
+    show();
+    if (!centrada_) {
+        centrada_ = true;
+        centrarEnPantalla();
+    }
+    raise();
+    activateWindow();
+}
+
+void Ventana::sinMaximizar() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+}
+
 void Ventana::keyPressEvent(QKeyEvent* e) {
     const bool intro = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (intro && e->modifiers() == Qt::NoModifier) {

@@ -43,6 +43,10 @@ protected:
     void fijarBotonPorDefecto(QPushButton* b);
     void fijarBotonCancelar(QPushButton* b);
     void centrarEnPantalla();
+    // Muestra la ventana delante y con el foco; la primera vez, centrada.
+    void mostrarDelante();
+    // Ventana con título, menú de sistema, minimizar y cerrar, sin maximizar.
+    void sinMaximizar();
 
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -54,6 +58,7 @@ private:
     QMenuBar* menu_ = nullptr;
     QPushButton* porDefecto_ = nullptr;
     QPushButton* cancelar_ = nullptr;
+    bool centrada_ = false;
 };
 
 }  // namespace cronavel

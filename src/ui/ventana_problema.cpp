@@ -11,19 +11,11 @@ namespace cronavel {
 VentanaProblema::VentanaProblema(Programa& programa, const QString& nombre, const QString& titulo)
     : Ventana(programa, nombre) {
     setWindowTitle(titulo);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    sinMaximizar();
     connect(&programa.cambios(), &Cambios::problemaCambiado, this, [this] { problemaCambiado(); });
 }
 
-void VentanaProblema::abrir() {
-    const bool nueva = !isVisible();
-    show();
-    if (nueva) centrarEnPantalla();
-    raise();
-    activateWindow();
-}
+void VentanaProblema::abrir() { mostrarDelante(); }
 
 QPushButton* VentanaProblema::crearCancelar(QRect lugar) {
     auto* b = crear<QPushButton>(area(), "CmdCancelar", lugar, QStringLiteral("&Cancelar"));
