@@ -25,9 +25,8 @@ private:
     std::size_t pos_ = 0;
 };
 
-// Un número entero de 16 bits o la descripción del fallo para `que`.
-std::optional<std::string> convertir(std::string_view ficha, const std::string& que,
-                                     Entero& valor) {
+// Un número entero de 16 bits, o el rechazo que nombra `que`.
+Resultado<Entero> convertir(std::string_view ficha, const std::string& que) {
     std::string_view cifras = ficha;
     if (!cifras.empty() && cifras.front() == '+') cifras.remove_prefix(1);
     long long v = 0;
@@ -41,7 +40,7 @@ std::optional<std::string> convertir(std::string_view ficha, const std::string& 
             .append("\" no es un número entero (")
             .append(que)
             .append(").");
-        return descripcion;
+        return Rechazo{descripcion};
     }
     const auto corto = ec == std::errc{} ? aEntero(v) : std::nullopt;
     if (!corto) {
@@ -50,43 +49,44 @@ std::optional<std::string> convertir(std::string_view ficha, const std::string& 
             .append(" (")
             .append(que)
             .append(") está fuera del rango de -32768 a 32767.");
-        return descripcion;
+        return Rechazo{descripcion};
     }
-    valor = *corto;
-    return std::nullopt;
+    return *corto;
 }
 
 }  // namespace
 
-DatosLeidos LeerDatos(std::string_view texto) {
-    DatosLeidos r;
+Resultado<std::vector<Trabajo>> LeerDatos(std::string_view texto) {
     Lector lector(texto);
+    std::optional<Rechazo> fallo;
     const auto leer = [&](const std::string& que, Entero& valor) -> bool {
         const auto ficha = lector.siguiente();
         if (!ficha) {
-            r.error = "El fichero termina antes de tiempo: falta " + que + ".";
+            fallo = Rechazo{"El fichero termina antes de tiempo: falta " + que + "."};
             return false;
         }
-        r.error = convertir(*ficha, que, valor);
-        return !r.error;
+        const auto numero = convertir(*ficha, que);
+        if (!numero) {
+            fallo = numero.rechazo();
+            return false;
+        }
+        valor = *numero;
+        return true;
     };
     Entero n = 0;
-    if (!leer("el número de trabajos", n)) return r;
-    if (n < 1) {
-        r.error = "El número de trabajos debe ser al menos 1 y el fichero indica " +
-                  std::to_string(n) + ".";
-        return r;
-    }
+    if (!leer("el número de trabajos", n)) return *fallo;
+    if (n < 1)
+        return Rechazo{"El número de trabajos debe ser al menos 1 y el fichero indica " +
+                       std::to_string(n) + "."};
     std::vector<Trabajo> trabajos(static_cast<std::size_t>(n));
     for (int i = 1; i <= n; ++i) {
         Trabajo& t = trabajos[static_cast<std::size_t>(i - 1)];
         t.numero = static_cast<Entero>(i);
         const std::string k = std::to_string(i);
-        if (!leer("el tiempo de proceso del trabajo " + k, t.proceso)) return r;
-        if (!leer("la fecha límite del trabajo " + k, t.limite)) return r;
+        if (!leer("el tiempo de proceso del trabajo " + k, t.proceso)) return *fallo;
+        if (!leer("la fecha límite del trabajo " + k, t.limite)) return *fallo;
     }
-    r.trabajos = std::move(trabajos);
-    return r;
+    return trabajos;
 }
 
 void CargarTrabajos(Problema& p, const std::vector<Trabajo>& trabajos) {

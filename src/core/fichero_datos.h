@@ -5,21 +5,18 @@
 // ignora. Al escribir, cada número lleva un blanco delante (o su signo menos)
 // y otro detrás, y cada línea termina en CR LF.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/problema.h"
+#include "core/resultado.h"
 
 namespace cronavel {
 
-struct DatosLeidos {
-    std::vector<Trabajo> trabajos;     // el trabajo k en la posición k - 1
-    std::optional<std::string> error;  // descripción en castellano del fallo
-};
-
-DatosLeidos LeerDatos(std::string_view texto);
+// Los trabajos del fichero, el trabajo k en la posición k - 1, o el rechazo
+// que dice qué falla y dónde.
+Resultado<std::vector<Trabajo>> LeerDatos(std::string_view texto);
 
 // Copia los trabajos leídos a la tabla A: NumTrabajos, filas 1..N, número i
 // en la fila i y tiempos a cero. No toca HayDatos ni NombreFichero.

@@ -4,9 +4,16 @@
 
 namespace cronavel {
 
-std::optional<Entero> GenerarTiempos(Problema& p) {
+namespace {
+
+const Rechazo kNumTrabajosNoValido{
+    "El número de trabajos debe ser un número entero entre 1 y 32767.", DatoN};
+
+}  // namespace
+
+Resultado<Entero> GenerarTiempos(Problema& p) {
     const int n = p.NumTrabajos;
-    if (n < 1) return std::nullopt;
+    if (n < 1) return kNumTrabajosNoValido;
     Generador generador = p.generador;
     TablaTrabajos tabla(n);
     Entero suma = 0;
@@ -16,7 +23,11 @@ std::optional<Entero> GenerarTiempos(Problema& p) {
         const double r = generador.siguiente();
         const Entero proceso = *redondearEntero(r * 99.0 + 1.0);
         const auto nuevaSuma = sumar(suma, proceso);
-        if (!nuevaSuma) return std::nullopt;
+        if (!nuevaSuma)
+            return Rechazo{
+                "La suma de los tiempos de proceso pasa de 32767. Reduzca el número de trabajos "
+                "(con 327 o menos nunca pasa).",
+                DatoN};
         suma = *nuevaSuma;
         Trabajo& t = tabla[j];
         t.numero = static_cast<Entero>(j);
@@ -27,7 +38,7 @@ std::optional<Entero> GenerarTiempos(Problema& p) {
     return suma;
 }
 
-bool GenerarLimites(Problema& p, double TF, double RDD, Entero P) {
+Resultado<> GenerarLimites(Problema& p, double TF, double RDD, Entero P) {
     const int n = p.NumTrabajos;
     Generador generador = p.generador;
     const double alto = P * ((1 - TF) + RDD / 2);
@@ -36,28 +47,32 @@ bool GenerarLimites(Problema& p, double TF, double RDD, Entero P) {
     for (int j = 1; j <= n; ++j) {
         const double r = generador.siguiente();
         const auto limite = redondearEntero((alto - bajo) * r + bajo);
-        if (!limite) return false;
+        if (!limite)
+            return Rechazo{
+                "Con estos valores de TF y RDD alguna fecha límite queda fuera del intervalo de "
+                "-32768 a 32767.",
+                DatoTF};
         limites.push_back(*limite);
     }
     for (int j = 1; j <= n; ++j) p.Trabajos[j].limite = limites[static_cast<std::size_t>(j - 1)];
     p.generador = generador;
-    return true;
+    return {};
 }
 
-ResultadoGeneracion GenerarProblema(Problema& p, const ParametrosGeneracion& parametros) {
-    if (parametros.n < 1) return ResultadoGeneracion::NumTrabajosNoValido;
+Resultado<> GenerarProblema(Problema& p, const ParametrosGeneracion& parametros) {
+    if (parametros.n < 1) return kNumTrabajosNoValido;
     Problema nuevo;
     nuevo.NumTrabajos = parametros.n;
     nuevo.generador.reiniciar();
     nuevo.generador.sembrar(parametros.semilla);
     const auto P = GenerarTiempos(nuevo);
-    if (!P) return ResultadoGeneracion::SumaExcesiva;
-    if (!GenerarLimites(nuevo, parametros.TF, parametros.RDD, *P))
-        return ResultadoGeneracion::LimiteFueraDeRango;
+    if (!P) return P.rechazo();
+    if (auto limites = GenerarLimites(nuevo, parametros.TF, parametros.RDD, *P); !limites)
+        return limites;
     p.Trabajos = std::move(nuevo.Trabajos);
     p.NumTrabajos = nuevo.NumTrabajos;
     p.generador = nuevo.generador;
-    return ResultadoGeneracion::Generado;
+    return {};
 }
 
 }  // namespace cronavel

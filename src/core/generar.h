@@ -7,22 +7,21 @@
 // Ningún procedimiento deja una instancia a medias: calcula todo aparte y
 // solo lo copia al problema cuando cada valor cabe en 16 bits.
 
-#include <optional>
-
 #include "core/problema.h"
+#include "core/resultado.h"
 
 namespace cronavel {
 
 // Recrea la tabla A con NumTrabajos filas, sortea un tiempo de proceso por
 // trabajo (un valor del generador por trabajo, en orden) y devuelve su suma P.
-// Si NumTrabajos es menor que 1 o P pasa de 32767 devuelve std::nullopt y no
-// cambia nada, tampoco el generador.
-std::optional<Entero> GenerarTiempos(Problema& p);
+// Si NumTrabajos es menor que 1 o P pasa de 32767 lo rechaza y no cambia
+// nada, tampoco el generador.
+Resultado<Entero> GenerarTiempos(Problema& p);
 
 // Sortea la fecha límite de las filas 1..NumTrabajos de la tabla A, un valor
 // del generador por trabajo, en orden. Si alguna queda fuera del rango de 16
-// bits devuelve false y no cambia nada, tampoco el generador.
-bool GenerarLimites(Problema& p, double TF, double RDD, Entero P);
+// bits lo rechaza y no cambia nada, tampoco el generador.
+Resultado<> GenerarLimites(Problema& p, double TF, double RDD, Entero P);
 
 struct ParametrosGeneracion {
     Entero n = 0;
@@ -31,12 +30,13 @@ struct ParametrosGeneracion {
     double RDD = 0;
 };
 
-enum class ResultadoGeneracion { Generado, NumTrabajosNoValido, SumaExcesiva, LimiteFueraDeRango };
+// El dato culpable de un rechazo de la generación.
+enum DatoGeneracion : int { DatoN = 1, DatoTF = 2 };
 
 // Reinicia el generador, lo resiembra con la semilla y genera la instancia
 // entera: 2N valores, primero los tiempos y después las fechas límite. Solo
 // si todo cabe cambian la tabla A, NumTrabajos y el generador; HayDatos y
 // NombreFichero quedan para quien llama.
-ResultadoGeneracion GenerarProblema(Problema& p, const ParametrosGeneracion& parametros);
+Resultado<> GenerarProblema(Problema& p, const ParametrosGeneracion& parametros);
 
 }  // namespace cronavel

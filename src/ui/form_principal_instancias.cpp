@@ -51,24 +51,11 @@ void Form_principal::CmdGenerar_Click() {
     const ParametrosGeneracion parametros{*n, *valorSemilla, leerNumeroInicialQt(Text4->text()),
                                           leerNumeroInicialQt(Text5->text())};
     Problema& p = programa().problema();
-    switch (GenerarProblema(p, parametros)) {
-        case ResultadoGeneracion::Generado:
-            break;
-        case ResultadoGeneracion::NumTrabajosNoValido:
-            rechazar(plataforma, this, Text3, kAvisoNumTrabajos);
-            return;
-        case ResultadoGeneracion::SumaExcesiva:
-            rechazar(plataforma, this, Text3,
-                     QStringLiteral(
-                         "La suma de los tiempos de proceso pasa de 32767. Reduzca el número de "
-                         "trabajos (con 327 o menos nunca pasa)."));
-            return;
-        case ResultadoGeneracion::LimiteFueraDeRango:
-            rechazar(
-                plataforma, this, Text4,
-                QStringLiteral("Con estos valores de TF y RDD alguna fecha límite queda fuera del "
-                               "intervalo de -32768 a 32767."));
-            return;
+    if (const auto generado = GenerarProblema(p, parametros); !generado) {
+        const Rechazo& r = generado.rechazo();
+        rechazar(plataforma, this, r.dato == DatoTF ? Text4 : Text3,
+                 QString::fromStdString(r.motivo));
+        return;
     }
     const bool guardar = plataforma.preguntar(this, QStringLiteral("¿Desea guardar el fichero?"));
     p.HayDatos = true;

@@ -43,15 +43,15 @@ void AbrirFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo)
                     QStringLiteral("No se puede leer el fichero %1.").arg(nombre));
         return;
     }
-    const DatosLeidos datos = LeerDatos(
+    const auto datos = LeerDatos(
         std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size())));
-    if (datos.error) {
+    if (!datos) {
         avisarFallo(programa, ventana,
                     QStringLiteral("Error en el fichero %1: %2")
-                        .arg(nombre, QString::fromStdString(*datos.error)));
+                        .arg(nombre, QString::fromStdString(datos.rechazo().motivo)));
         return;
     }
-    CargarTrabajos(p, datos.trabajos);
+    CargarTrabajos(p, *datos);
     p.HayDatos = true;
 }
 

@@ -16,21 +16,21 @@ class LeerDatosTest : public ::testing::TestWithParam<CasoLectura> {};
 
 TEST_P(LeerDatosTest, LeeOExplicaElFallo) {
     const CasoLectura& c = GetParam();
-    const DatosLeidos r = LeerDatos(c.texto);
+    const auto r = LeerDatos(c.texto);
     if (c.error) {
-        ASSERT_TRUE(r.error.has_value());
-        EXPECT_NE(r.error->find(c.error), std::string::npos) << *r.error;
-        EXPECT_TRUE(r.trabajos.empty());
+        ASSERT_FALSE(r);
+        EXPECT_NE(r.rechazo().motivo.find(c.error), std::string::npos) << r.rechazo().motivo;
         return;
     }
-    ASSERT_FALSE(r.error.has_value()) << *r.error;
-    ASSERT_EQ(r.trabajos.size(), c.trabajos.size());
+    ASSERT_TRUE(r) << r.rechazo().motivo;
+    ASSERT_EQ(r->size(), c.trabajos.size());
     for (std::size_t i = 0; i < c.trabajos.size(); ++i) {
-        EXPECT_EQ(r.trabajos[i].numero, static_cast<int>(i) + 1);
-        EXPECT_EQ(r.trabajos[i].proceso, c.trabajos[i].first);
-        EXPECT_EQ(r.trabajos[i].limite, c.trabajos[i].second);
-        EXPECT_EQ(r.trabajos[i].inicio, 0);
-        EXPECT_EQ(r.trabajos[i].fin, 0);
+        const Trabajo& t = (*r)[i];
+        EXPECT_EQ(t.numero, static_cast<int>(i) + 1);
+        EXPECT_EQ(t.proceso, c.trabajos[i].first);
+        EXPECT_EQ(t.limite, c.trabajos[i].second);
+        EXPECT_EQ(t.inicio, 0);
+        EXPECT_EQ(t.fin, 0);
     }
 }
 
@@ -72,10 +72,10 @@ TEST(TextoDatosTest, BytesExactosYVueltaCompleta) {
     CargarTrabajos(p, {{1, 4, 10}, {2, -2, 5}, {3, 0, -12}});
     const std::string texto = TextoDatos(p);
     EXPECT_EQ(texto, " 3 \r\n 4  10 \r\n-2  5 \r\n 0 -12 \r\n");
-    const DatosLeidos leidos = LeerDatos(texto);
-    ASSERT_FALSE(leidos.error);
+    const auto leidos = LeerDatos(texto);
+    ASSERT_TRUE(leidos);
     Problema q;
-    CargarTrabajos(q, leidos.trabajos);
+    CargarTrabajos(q, *leidos);
     EXPECT_EQ(q.NumTrabajos, 3);
     EXPECT_EQ(q.Trabajos, p.Trabajos);
 }

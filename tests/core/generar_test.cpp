@@ -31,8 +31,8 @@ bool mismoEstado(Generador a, Generador b) {
 
 Problema generado(int n, double tf, double rdd, int semilla) {
     Problema p;
-    EXPECT_EQ(GenerarProblema(p, {static_cast<Entero>(n), static_cast<Entero>(semilla), tf, rdd}),
-              ResultadoGeneracion::Generado);
+    EXPECT_TRUE(
+        GenerarProblema(p, {static_cast<Entero>(n), static_cast<Entero>(semilla), tf, rdd}));
     return p;
 }
 
@@ -54,7 +54,7 @@ TEST(GenerarProblemaTest, MismosValoresMismaInstanciaSinImportarElEstadoPrevio) 
     b.generador.siguiente();
     b.Trabajos.recrear(3);
     b.NumTrabajos = 3;
-    ASSERT_EQ(GenerarProblema(b, {40, -77, 0.3, 0.6}), ResultadoGeneracion::Generado);
+    ASSERT_TRUE(GenerarProblema(b, {40, -77, 0.3, 0.6}));
     EXPECT_EQ(b.NumTrabajos, 40);
     EXPECT_EQ(a.Trabajos, b.Trabajos);
     EXPECT_NE(tiemposYLimites(a), tiemposYLimites(generado(40, 0.3, 0.6, -76)));
@@ -110,7 +110,7 @@ TEST(GenerarProblemaTest, FechasNegativasCuandoTfPasaDeUno) {
 struct CasoRechazo {
     const char* nombre;
     ParametrosGeneracion parametros;
-    ResultadoGeneracion resultado;
+    DatoGeneracion culpable;
 };
 
 class GenerarRechazoTest : public ::testing::TestWithParam<CasoRechazo> {};
@@ -120,7 +120,9 @@ TEST_P(GenerarRechazoTest, NoCambiaNada) {
     p.HayDatos = true;
     p.generador.siguiente();
     const Problema antes = p;
-    EXPECT_EQ(GenerarProblema(p, GetParam().parametros), GetParam().resultado);
+    const auto r = GenerarProblema(p, GetParam().parametros);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.rechazo().dato, GetParam().culpable) << r.rechazo().motivo;
     EXPECT_EQ(p.Trabajos, antes.Trabajos);
     EXPECT_EQ(p.NumTrabajos, 3);
     EXPECT_TRUE(p.HayDatos);
@@ -129,15 +131,13 @@ TEST_P(GenerarRechazoTest, NoCambiaNada) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, GenerarRechazoTest,
-    ::testing::Values(
-        CasoRechazo{"NCero", {0, 1, 0.1, 0.1}, ResultadoGeneracion::NumTrabajosNoValido},
-        CasoRechazo{"NNegativo", {-4, 1, 0.1, 0.1}, ResultadoGeneracion::NumTrabajosNoValido},
-        CasoRechazo{"SumaPasaDe32767", {1000, 1, 0.1, 0.1}, ResultadoGeneracion::SumaExcesiva},
-        CasoRechazo{"SumaPasaPorPoco", {700, 1, 0.1, 0.1}, ResultadoGeneracion::SumaExcesiva},
-        CasoRechazo{
-            "LimitesPorEncima", {327, 1, -10, 0.1}, ResultadoGeneracion::LimiteFueraDeRango},
-        CasoRechazo{"LimitesPorDebajo", {327, 1, 12, 0.1}, ResultadoGeneracion::LimiteFueraDeRango},
-        CasoRechazo{"RddInfinito", {5, 1, 0.1, 1e308}, ResultadoGeneracion::LimiteFueraDeRango}),
+    ::testing::Values(CasoRechazo{"NCero", {0, 1, 0.1, 0.1}, DatoN},
+                      CasoRechazo{"NNegativo", {-4, 1, 0.1, 0.1}, DatoN},
+                      CasoRechazo{"SumaPasaDe32767", {1000, 1, 0.1, 0.1}, DatoN},
+                      CasoRechazo{"SumaPasaPorPoco", {700, 1, 0.1, 0.1}, DatoN},
+                      CasoRechazo{"LimitesPorEncima", {327, 1, -10, 0.1}, DatoTF},
+                      CasoRechazo{"LimitesPorDebajo", {327, 1, 12, 0.1}, DatoTF},
+                      CasoRechazo{"RddInfinito", {5, 1, 0.1, 1e308}, DatoTF}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(GenerarTiemposTest, SinFilasOConSumaExcesivaNoToca) {

@@ -44,12 +44,12 @@ Problema PruebaVentanas::releer(const QString& ruta) {
         return releido;
     }
     const QByteArray contenido = fichero.readAll();
-    const DatosLeidos leidos = LeerDatos(
+    const auto leidos = LeerDatos(
         std::string_view(contenido.constData(), static_cast<std::size_t>(contenido.size())));
-    if (leidos.error)
-        ADD_FAILURE() << *leidos.error;
+    if (!leidos)
+        ADD_FAILURE() << leidos.rechazo().motivo;
     else
-        CargarTrabajos(releido, leidos.trabajos);
+        CargarTrabajos(releido, *leidos);
     return releido;
 }
 

@@ -62,7 +62,7 @@ TEST_F(GenerarTest, MismosValoresMismaInstanciaEnMemoria) {
 
     // Cada caja llega al generador: la instancia es la de esos cuatro valores.
     Problema referencia;
-    ASSERT_EQ(GenerarProblema(referencia, {12, -9, 0.4, 0.8}), ResultadoGeneracion::Generado);
+    ASSERT_TRUE(GenerarProblema(referencia, {12, -9, 0.4, 0.8}));
     EXPECT_EQ(segunda, referencia.Trabajos);
     EXPECT_EQ(problema().NumTrabajos, 12);
     EXPECT_TRUE(problema().HayDatos);
