@@ -3,6 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/form_principal.h"
 #include "ui/frmSplash.h"
 #include "ui/fuentes.h"
 #include "ui/plataforma_qt.h"
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
 
     cronavel::PlataformaQt plataforma;
     cronavel::Programa programa(plataforma);
+    // La principal existe desde el principio, oculta hasta que se despide la presentación.
+    programa.ventana<cronavel::Form_principal>();
     programa.ventana<cronavel::frmSplash>().abrir();
     return QApplication::exec();
 }

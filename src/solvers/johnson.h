@@ -1,15 +1,22 @@
 #pragma once
 // Taller de flujo de dos máquinas (F2 | | Cmax): regla de Johnson.
 //
+// Regla: la secuencia común se construye por los dos extremos
+// (SecuenciaJohnson sobre los pares de tiempos); la máquina 1 la procesa sin
+// huecos desde 0 y la máquina 2 toma los trabajos en el orden en que salen de
+// la 1, a igual fin por número de trabajo.
+// Complejidad: O(N log N).
+// Empates: los de SecuenciaJohnson; entre máquinas, el frente.
+//
 // Todos los tiempos son enteros de 16 bits, así que no toda instancia se puede
-// programar: la comprobación rechaza, antes de tocar ninguna tabla, las que
-// darían tiempos negativos o fuera de rango.
+// programar: se rechazan, antes de tocar ninguna tabla, las que darían tiempos
+// negativos o fuera de rango.
 
-#include <optional>
-#include <string>
 #include <vector>
 
 #include "core/problema.h"
+#include "core/resultado.h"
+#include "solvers/taller.h"
 
 namespace cronavel {
 
@@ -22,24 +29,23 @@ struct TiemposF2 {
 // Las búsquedas del menor tiempo parten de este valor: los tiempos deben ser menores.
 inline constexpr int kTiempoMaximoJohnson = 30000;
 
-// Motivo, en castellano, por el que la regla no puede programar estos tiempos
-// (tiempos[k] son los del trabajo k + 1), o std::nullopt si puede: algún
-// tiempo negativo o no menor que 30000, la suma de la máquina 1 o algún final
-// en la máquina 2 por encima de 32767.
-std::optional<std::string> ComprobarJohnson(const std::vector<TiemposF2>& tiempos);
+// El programa de un taller: el tramo de cada trabajo (posición k, trabajo
+// k + 1) en cada máquina, y el instante en que termina todo.
+struct ProgramaTaller {
+    std::vector<std::vector<Tramo>> maquinas;
+    long long cmax = 0;
+};
 
-// Regla de Johnson sobre las tablas preparadas: fila i de Trabajos y de
-// Trabajos2 con el trabajo i, tiempo de la máquina 1 en `proceso` de Trabajos
-// y el de la máquina 2 en `proceso` de Trabajos2. Escribe inicio y fin en las
-// dos tablas y deja ambas ordenadas por fin. Requiere tiempos aceptados por
-// ComprobarJohnson: con otros lanza std::out_of_range o std::overflow_error
-// antes que leer una fila que no existe o escribir un tiempo desbordado.
-void ReglaJohnson(Problema& p);
+// Regla de Johnson sobre los tiempos (tiempos[k] son los del trabajo k + 1).
+// Rechaza una lista vacía, un tiempo negativo o no menor que 30000, una suma
+// de la máquina 1 o un final de la máquina 2 por encima de 32767.
+Resultado<ProgramaTaller> ReglaJohnson(const std::vector<TiemposF2>& tiempos);
 
-// Resolver completo desde el problema cargado (tabla A: máquina 1 en
-// `proceso`, máquina 2 en `limite`): comprueba los tiempos y, si valen,
-// restablece la tabla A, crea la tabla B con los tiempos de la máquina 2 y
-// aplica ReglaJohnson. Si los rechaza devuelve el motivo y no cambia nada.
-std::optional<std::string> ResolverJohnson(Problema& p);
+// Resuelve el problema cargado (tabla A: máquina 1 en `proceso`, máquina 2
+// en `limite`): calcula el programa y, si vale, restablece la tabla A, crea
+// la tabla B con los tiempos de la máquina 2, escribe los tiempos de las dos
+// máquinas y las deja ordenadas por fin. Devuelve el makespan. Si rechaza la
+// instancia no cambia nada.
+Resultado<Entero> ResolverJohnson(Problema& p);
 
 }  // namespace cronavel

@@ -1,10 +1,12 @@
 #pragma once
-// Aviso de que el problema cargado cambió (se abrió, generó o introdujo otro).
-// Las ventanas de problema lo escuchan para no mostrar resultados de unos
-// datos que ya no están: la ventana de entrada manual sigue usable mientras
-// hay un problema abierto.
+// Lo que pasa en el programa y a lo que atienden las ventanas, sin que quien
+// lo provoca tenga que conocerlas: la principal escucha estos avisos, y las
+// ventanas de problema se enteran de que el problema cargado cambió para no
+// mostrar resultados de unos datos que ya no están (la entrada manual sigue
+// usable mientras hay un problema abierto).
 
 #include <QObject>
+#include <QString>
 
 namespace cronavel {
 
@@ -13,10 +15,17 @@ class Cambios : public QObject {
 public:
     using QObject::QObject;
 
+    // Se avisa donde se reemplazan las tablas del problema cargado.
     void notificar() { Q_EMIT problemaCambiado(); }
+    void pedirPrincipal() { Q_EMIT mostrarPrincipal(); }
+    void mostrarArchivo(const QString& texto) { Q_EMIT archivoMostrado(texto); }
 
 Q_SIGNALS:
     void problemaCambiado();
+    // Una ventana se cierra y hay que volver a la principal.
+    void mostrarPrincipal();
+    // El estado del fichero cargado, para "Archivo actual:".
+    void archivoMostrado(const QString& texto);
 };
 
 }  // namespace cronavel

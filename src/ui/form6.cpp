@@ -8,9 +8,7 @@
 #include "solvers/johnson.h"
 #include "ui/boton_multilinea.h"
 #include "ui/form_datos.h"
-#include "ui/form_gantt.h"
 #include "ui/fuentes.h"
-#include "ui/plataforma.h"
 #include "ui/programa.h"
 
 namespace cronavel {
@@ -49,42 +47,33 @@ void Form6::crearControles() {
     nota->setWordWrap(true);
     nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    Cmd1 =
+    auto* Cmd1 =
         crear<QPushButton>(a, "Cmd1", rectTwips(120, 1200, 855, 495), QStringLiteral("Máquina1"));
-    Cmd2 =
+    auto* Cmd2 =
         crear<QPushButton>(a, "Cmd2", rectTwips(1080, 1200, 855, 495), QStringLiteral("Máquina2"));
     auto* resolver = crear<QPushButton>(a, "CmdResolver", rectTwips(840, 1800, 1215, 495),
                                         QStringLiteral("&Resolver"));
-    CmdGrafico = crear<BotonMultilinea>(a, "CmdGrafico", rectTwips(2400, 1800, 1215, 495),
-                                        QStringLiteral("Ver en modo &Gráfico"));
+    auto* CmdGrafico = crear<BotonMultilinea>(a, "CmdGrafico", rectTwips(2400, 1800, 1215, 495),
+                                              QStringLiteral("Ver en modo &Gráfico"));
     crearCancelar(rectTwips(4080, 1800, 1215, 495));
-    for (QPushButton* b : {Cmd1, Cmd2, CmdGrafico}) b->setEnabled(false);
+    fijarResultados({Cmd1, Cmd2, CmdGrafico}, {Text1});
 
-    connect(resolver, &QPushButton::clicked, this, &Form6::CmdResolver_Click);
-    connect(Cmd1, &QPushButton::clicked, this, &Form6::Cmd1_Click);
-    connect(Cmd2, &QPushButton::clicked, this, &Form6::Cmd2_Click);
-    connect(CmdGrafico, &QPushButton::clicked, this, &Form6::CmdGrafico_Click);
+    conectar(resolver, &Form6::CmdResolver_Click);
+    conectar(Cmd1, &Form6::Cmd1_Click);
+    conectar(Cmd2, &Form6::Cmd2_Click);
+    conectar(CmdGrafico, &Form6::CmdGrafico_Click);
 }
 
 void Form6::CmdResolver_Click() {
-    Problema& p = programa().problema();
-    Plataforma& plataforma = programa().plataforma();
-    if (!p.HayDatos) {
-        plataforma.avisar(this, QStringLiteral("No hay cargado ningún archivo de datos"));
+    if (!exigirDatos(QStringLiteral("No hay cargado ningún archivo de datos"))) return;
+    const auto cmax = ResolverJohnson(programa().problema());
+    if (!cmax) {
+        rechazar(cmax.rechazo());
         return;
     }
-    if (const auto motivo = ResolverJohnson(p)) {
-        plataforma.avisar(this, QString::fromStdString(*motivo), Icono::Exclamacion);
-        return;
-    }
-    Text1->setText(QString::number(p.Trabajos2[p.NumTrabajos].fin));
-    for (QPushButton* b : {Cmd1, Cmd2, CmdGrafico}) b->setEnabled(true);
-}
-
-void Form6::problemaCambiado() {
-    // El programa resuelto era de otros datos: hay que resolver de nuevo.
-    Text1->clear();
-    for (QPushButton* b : {Cmd1, Cmd2, CmdGrafico}) b->setEnabled(false);
+    cmax_ = *cmax;
+    Text1->setText(QString::number(cmax_));
+    habilitarResultados(true);
 }
 
 void Form6::Cmd1_Click() { verMaquina(programa(), 1, programa().problema().Trabajos); }
@@ -93,14 +82,7 @@ void Form6::Cmd2_Click() { verMaquina(programa(), 2, programa().problema().Traba
 
 void Form6::CmdGrafico_Click() {
     const Problema& p = programa().problema();
-    DibujarEjes(programa(), 2, p.Trabajos2[p.NumTrabajos].fin);
-    for (int i = 1; i <= p.NumTrabajos; ++i) {
-        const Trabajo& a = p.Trabajos[i];
-        const Trabajo& b = p.Trabajos2[i];
-        DibujarTrabajo(programa(), 1, a.inicio, a.fin, a);
-        DibujarTrabajo(programa(), 2, b.inicio, b.fin, b);
-    }
-    programa().ventana<Form_Gantt>().mostrar();
+    verDiagrama({&p.Trabajos, &p.Trabajos2}, cmax_);
 }
 
 }  // namespace cronavel

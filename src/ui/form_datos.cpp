@@ -16,8 +16,7 @@ Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("F
     sinMaximizar();
     fijarTamanoCliente(9675, 3945);
 
-    Label1 = crear<QLabel>(area(), "Label1", rectTwips(1920, 120, 4455, 375),
-                           QStringLiteral("Datos del problema"));
+    Label1 = crear<QLabel>(area(), "Label1", rectTwips(1920, 120, 4455, 375), kCabeceraDatos);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(fuente(QStringLiteral("Times New Roman"), 14.25));
     // La cabecera queda centrada en la ventana; conserva su ancho.
@@ -38,7 +37,7 @@ Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("F
 
     auto* volver = crear<QPushButton>(area(), "CmdVolver", rectTwips(4230, 3360, 1335, 495),
                                       QStringLiteral("&Volver"));
-    connect(volver, &QPushButton::clicked, this, &Form_datos::CmdVolver_Click);
+    conectar(volver, &Form_datos::CmdVolver_Click);
     // Para quien usa solo el teclado: Esc vuelve, y la cabecera nombra la rejilla.
     fijarBotonCancelar(volver);
     Label1->setBuddy(rejilla);
@@ -58,11 +57,15 @@ void Form_datos::CmdVolver_Click() { close(); }
 
 void verMaquina(Programa& programa, int maquina, const TablaTrabajos& tabla) {
     Problema& p = programa.problema();
-    const TablaTrabajos guardada = p.Trabajos;
+    // Guarda que devuelve la tabla A aunque algo falle a mitad.
+    struct Restaurar {
+        Problema& p;
+        TablaTrabajos guardada;
+        ~Restaurar() { p.Trabajos = std::move(guardada); }
+    } restaurar{p, p.Trabajos};
     for (int i = 1; i <= p.NumTrabajos; ++i) p.Trabajos[i] = tabla[i];
     programa.fijarCabeceraDatos(QStringLiteral("Cronavel para la máquina %1").arg(maquina));
     programa.abrirDatos();
-    p.Trabajos = guardada;
 }
 
 }  // namespace cronavel

@@ -13,6 +13,10 @@ namespace cronavel {
 
 class ModeloTrabajos;
 
+// Cabeceras de la ventana de datos: la de siempre y la de una solución.
+inline const QString kCabeceraDatos = QStringLiteral("Datos del problema");
+inline const QString kCabeceraResultados = QStringLiteral("  Resultados  ");
+
 class Form_datos : public Ventana {
     Q_OBJECT
 public:
@@ -35,7 +39,8 @@ private:
 // Abre la ventana de datos con la tabla de una máquina de un problema de
 // taller bajo la cabecera "Cronavel para la máquina N". La ventana lista
 // siempre la tabla A y solo la lee al abrirse: la tabla de la máquina ocupa
-// la A durante la apertura, y la A vuelve después exactamente como estaba.
+// la A durante la apertura, y la A vuelve después exactamente como estaba,
+// también si la apertura falla.
 void verMaquina(Programa& programa, int maquina, const TablaTrabajos& tabla);
 
 }  // namespace cronavel

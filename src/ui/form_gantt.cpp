@@ -1,12 +1,12 @@
 #include "ui/form_gantt.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
-#include "ui/form_principal.h"
 #include "ui/plataforma.h"
 #include "ui/programa.h"
 #include "ui/superficie.h"
@@ -25,13 +25,17 @@ double redondear(double valor) { return std::nearbyint(valor); }
 
 // Área de cliente de la ventana maximizada: el área útil de la pantalla menos
 // el marco que el gestor de ventanas pone a las ventanas del programa, medido
-// en la principal, que siempre se ha mostrado antes. Así "&Volver" no queda
-// tapado por el borde inferior.
-QSize clienteMaximizado(Programa& programa) {
+// en una ventana visible (la que pide el diagrama lo está). Así "&Volver" no
+// queda tapado por el borde inferior.
+QSize clienteMaximizado() {
     const QScreen* pantalla = QGuiApplication::primaryScreen();
     const QSize util = pantalla ? pantalla->availableGeometry().size() : QSize(800, 600);
-    const QWidget& principal = programa.principal();
-    const QSize marco = principal.frameGeometry().size() - principal.size();
+    QSize marco;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow()) {
+            marco = w->frameGeometry().size() - w->size();
+            break;
+        }
     return util - marco.expandedTo(QSize(0, 0));
 }
 
@@ -52,7 +56,7 @@ Form_Gantt::Form_Gantt(Programa& programa) : Ventana(programa, QStringLiteral("F
     sinMaximizar();
     // Se dibuja antes de mostrarla: se coloca ya para el tamaño que tendrá
     // maximizada, y no se vuelve a colocar.
-    const QSize cliente = clienteMaximizado(programa);
+    const QSize cliente = clienteMaximizado();
     const double ancho = aTwips(cliente.width());
     const double alto = aTwips(cliente.height());
 

@@ -93,8 +93,8 @@ Form_introducir::Form_introducir(Programa& programa)
                                      QStringLiteral("&Cancelar"));
     fijarBotonPorDefecto(CmdAceptar);
     fijarBotonCancelar(CmdCancelar);
-    connect(CmdAceptar, &QPushButton::clicked, this, &Form_introducir::CmdAceptar_Click);
-    connect(CmdCancelar, &QPushButton::clicked, this, &Form_introducir::CmdCancelar_Click);
+    conectar(CmdAceptar, &Form_introducir::CmdAceptar_Click);
+    conectar(CmdCancelar, &Form_introducir::CmdCancelar_Click);
     fijarTamanoCliente(kAncho, kAltoUnaFila);
 }
 
@@ -204,6 +204,7 @@ void Form_introducir::CmdAceptar_Click() {
     p.Trabajos = std::move(tabla);
     p.NumTrabajos = n_;
     p.HayDatos = true;
+    programa().cambios().notificar();
     CmdCancelar->setText(QStringLiteral("&Volver"));
     const bool guardado = programa().plataforma().preguntar(
                               this, QStringLiteral("¿Desea guardar los datos a un fichero?")) &&

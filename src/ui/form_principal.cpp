@@ -53,6 +53,23 @@ Form_principal::Form_principal(Programa& programa)
     crearControles();
     fijarTamanoCliente(6990, 4530);
     setFixedSize(sizeHint());
+    Cambios& cambios = programa.cambios();
+    connect(&cambios, &Cambios::mostrarPrincipal, this, &Form_principal::volver);
+    connect(&cambios, &Cambios::archivoMostrado, this, &Form_principal::mostrarArchivo);
+}
+
+void Form_principal::volver() {
+    show();
+    activateWindow();
+}
+
+void Form_principal::mostrarArchivo(const QString& texto) {
+    if (programa().problema().HayDatos) {
+        Text1->setText(texto);
+        CmdVer->setEnabled(true);
+    } else {
+        Text1->setText(QStringLiteral("No hay archivo cargado"));
+    }
 }
 
 void Form_principal::crearControles() {
@@ -97,8 +114,8 @@ void Form_principal::crearControles() {
                                      QStringLiteral("&Salir"));
     fijarBotonPorDefecto(aceptar);
     fijarBotonCancelar(salir);
-    connect(aceptar, &QPushButton::clicked, this, &Form_principal::CmdAceptar_Click);
-    connect(salir, &QPushButton::clicked, this, &Form_principal::CmdSalir_Click);
+    conectar(aceptar, &Form_principal::CmdAceptar_Click);
+    conectar(salir, &Form_principal::CmdSalir_Click);
 
     auto* marco2 = crear<QGroupBox>(a, "Frame2", rectTwips(4080, 480, 2775, 1815),
                                     QStringLiteral("Archivo de datos"));
@@ -113,8 +130,8 @@ void Form_principal::crearControles() {
     CmdVer = crear<QPushButton>(marco2, "CmdVer", rectTwips(1560, 1200, 1095, 495),
                                 QStringLiteral("&Ver datos"));
     CmdVer->setEnabled(false);
-    connect(abrir, &QPushButton::clicked, this, &Form_principal::CmdAbrir_Click);
-    connect(CmdVer, &QPushButton::clicked, this, &Form_principal::CmdVer_Click);
+    conectar(abrir, &Form_principal::CmdAbrir_Click);
+    conectar(CmdVer, &Form_principal::CmdVer_Click);
 
     auto* marco3 = crear<QGroupBox>(a, "Frame3", rectTwips(4080, 2520, 2775, 1815),
                                     QStringLiteral("Introducir problema"));
@@ -137,8 +154,8 @@ void Form_principal::crearControles() {
                                        QStringLiteral("&Generar"));
     auto* introducir = crear<QPushButton>(marco3, "CmdIntroducir", rectTwips(1560, 1200, 1095, 495),
                                           QStringLiteral("&Introducir"));
-    connect(generar, &QPushButton::clicked, this, &Form_principal::CmdGenerar_Click);
-    connect(introducir, &QPushButton::clicked, this, &Form_principal::CmdIntroducir_Click);
+    conectar(generar, &Form_principal::CmdGenerar_Click);
+    conectar(introducir, &Form_principal::CmdIntroducir_Click);
 }
 
 void Form_principal::crearMenu() {

@@ -29,10 +29,6 @@ class Form_principal : public Ventana {
 public:
     explicit Form_principal(Programa& programa);
 
-    // Lo que escribe MostrarFichero: el texto de "Archivo actual:" y "&Ver datos".
-    void mostrarArchivo(const QString& texto) { Text1->setText(texto); }
-    void habilitarVer() { CmdVer->setEnabled(true); }
-
     // Problema elegido, de 1 a 8.
     int problemaElegido() const;
 
@@ -58,6 +54,10 @@ private:
     void crearControles();
     void crearMenu();
     void actualizarReloj();
+    // Lo que pide MostrarFichero: con datos, `texto` en "Archivo actual:" y
+    // "&Ver datos" habilitado; sin datos, "No hay archivo cargado".
+    void mostrarArchivo(const QString& texto);
+    void volver();
     // Pide el número de cadenas del problema 2; false si la respuesta no vale.
     bool pedirCadenas();
 

@@ -57,6 +57,7 @@ void Form_principal::CmdGenerar_Click() {
                  QString::fromStdString(r.motivo));
         return;
     }
+    programa().cambios().notificar();
     const bool guardar = plataforma.preguntar(this, QStringLiteral("¿Desea guardar el fichero?"));
     p.HayDatos = true;
     if (guardar && GuardarFichero(programa(), this, CommonDialog1)) {

@@ -92,8 +92,8 @@ void frmAbout::crearControles() {
                                     QStringLiteral("&Información..."));
     fijarBotonPorDefecto(ok);
     fijarBotonCancelar(ok);
-    connect(ok, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    connect(info, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
+    conectar(ok, &frmAbout::cmdOK_Click);
+    conectar(info, &frmAbout::cmdSysInfo_Click);
 }
 
 void frmAbout::abrir() {

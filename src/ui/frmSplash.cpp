@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QSysInfo>
 
-#include "ui/form_principal.h"
 #include "ui/fuentes.h"
 #include "ui/plataforma.h"
 #include "ui/programa.h"
@@ -92,7 +91,7 @@ void frmSplash::imgLogo_Click() { despedir(); }
 void frmSplash::despedir() {
     // La principal se muestra antes de cerrar esta ventana: si en algún
     // momento no quedara ninguna visible, la aplicación terminaría.
-    programa().principal().show();
+    programa().cambios().pedirPrincipal();
     close();
 }
 

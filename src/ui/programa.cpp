@@ -1,7 +1,6 @@
 #include "ui/programa.h"
 
 #include "ui/form_datos.h"
-#include "ui/form_principal.h"
 
 namespace cronavel {
 
@@ -10,8 +9,6 @@ Programa::Programa(Plataforma& plataforma) : plataforma_(plataforma) {}
 Programa::~Programa() {
     for (auto& [tipo, v] : ventanas_) delete v.data();
 }
-
-Form_principal& Programa::principal() { return ventana<Form_principal>(); }
 
 void Programa::fijarCabeceraDatos(const QString& cabecera) {
     ventana<Form_datos>().fijarCabecera(cabecera);

@@ -18,7 +18,6 @@ class QWidget;
 namespace cronavel {
 
 class Plataforma;
-class Form_principal;
 
 class Programa {
 public:
@@ -47,8 +46,6 @@ public:
         ventanas_[typeid(T)] = v;
         return *v;
     }
-
-    Form_principal& principal();
 
     // Cabecera de la ventana de datos y su apertura (rellena la rejilla con la
     // tabla A tal como está en este momento).

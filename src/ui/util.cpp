@@ -53,6 +53,7 @@ void AbrirFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo)
     }
     CargarTrabajos(p, *datos);
     p.HayDatos = true;
+    programa.cambios().notificar();
 }
 
 bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo) {
@@ -78,15 +79,7 @@ bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialog
 }
 
 void MostrarFichero(Programa& programa, const QString& texto) {
-    // Se llama tras cada carga, lograda o no: el problema anterior ya no vale.
-    programa.cambios().notificar();
-    Form_principal& principal = programa.principal();
-    if (programa.problema().HayDatos) {
-        principal.mostrarArchivo(texto);
-        principal.habilitarVer();
-    } else {
-        principal.mostrarArchivo(QStringLiteral("No hay archivo cargado"));
-    }
+    programa.cambios().mostrarArchivo(texto);
 }
 
 }  // namespace cronavel

@@ -7,7 +7,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <exception>
+
 #include "ui/apariencia.h"
+#include "ui/plataforma.h"
 #include "ui/programa.h"
 
 namespace cronavel {
@@ -24,6 +27,25 @@ Ventana::Ventana(Programa& programa, const QString& nombre)
     Apariencia& apariencia = programa.apariencia();
     if (const auto fondo = apariencia.fondo()) aplicarFondo(*fondo);
     connect(&apariencia, &Apariencia::fondoCambiado, this, &Ventana::aplicarFondo);
+}
+
+void Ventana::protegido(const std::function<void()>& accion) {
+    // Un manejador de Qt no debe dejar escapar excepciones: el bucle de eventos
+    // terminaría el programa. Los resolutores no escriben nada hasta tener el
+    // resultado entero, así que un fallo así deja las tablas como estaban.
+    QString detalle;
+    try {
+        accion();
+        return;
+    } catch (const std::exception& e) {
+        detalle = QString::fromUtf8(e.what());
+    } catch (...) {
+        detalle = QStringLiteral("error desconocido");
+    }
+    programa_.plataforma().avisar(
+        this,
+        QStringLiteral("No se pudo completar la operación por un error interno (%1).").arg(detalle),
+        Icono::Stop);
 }
 
 void Ventana::fijarTamanoCliente(double ancho, double alto) {

@@ -3,7 +3,9 @@
 // botón por defecto (Intro) y botón de cancelar (Esc), centrado en pantalla y
 // color de fondo común.
 
+#include <QAbstractButton>
 #include <QWidget>
+#include <functional>
 
 #include "ui/twips.h"
 
@@ -32,6 +34,16 @@ public:
         w->setGeometry(lugar);
         return w;
     }
+
+    // Conecta el clic de `boton` con el manejador `m` de esta ventana. Un
+    // error que escape del manejador se avisa y no termina el programa.
+    template <typename V>
+    void conectar(QAbstractButton* boton, void (V::*m)()) {
+        connect(boton, &QAbstractButton::clicked, this,
+                [this, m] { protegido([this, m] { (static_cast<V*>(this)->*m)(); }); });
+    }
+    // Ejecuta `accion` y, si lanza una excepción, la avisa con el icono de stop.
+    void protegido(const std::function<void()>& accion);
 
     QPushButton* botonPorDefecto() const { return porDefecto_; }
     QPushButton* botonCancelar() const { return cancelar_; }

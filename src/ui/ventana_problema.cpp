@@ -1,9 +1,12 @@
 #include "ui/ventana_problema.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/form_principal.h"
+#include "ui/diagrama.h"
+#include "ui/form_datos.h"
+#include "ui/form_gantt.h"
 #include "ui/programa.h"
 
 namespace cronavel {
@@ -19,22 +22,56 @@ void VentanaProblema::abrir() { mostrarDelante(); }
 
 QPushButton* VentanaProblema::crearCancelar(QRect lugar) {
     auto* b = crear<QPushButton>(area(), "CmdCancelar", lugar, QStringLiteral("&Cancelar"));
-    connect(b, &QPushButton::clicked, this, &VentanaProblema::CmdCancelar_Click);
+    conectar(b, &VentanaProblema::CmdCancelar_Click);
     fijarBotonCancelar(b);
     return b;
 }
 
+void VentanaProblema::fijarResultados(std::initializer_list<QWidget*> controles,
+                                      std::initializer_list<QLineEdit*> valores) {
+    resultados_.assign(controles);
+    valores_.assign(valores);
+    habilitarResultados(false);
+}
+
+void VentanaProblema::habilitarResultados(bool si) {
+    conResultados_ = si;
+    for (QWidget* w : resultados_) w->setEnabled(si);
+    if (!si)
+        for (QLineEdit* caja : valores_) caja->clear();
+}
+
+bool VentanaProblema::exigirDatos(const QString& aviso) {
+    if (programa().problema().HayDatos) return true;
+    programa().plataforma().avisar(this, aviso);
+    return false;
+}
+
+void VentanaProblema::rechazar(const Rechazo& r, Icono icono, QWidget* foco) {
+    programa().plataforma().avisar(this, QString::fromStdString(r.motivo), icono);
+    if (foco) foco->setFocus();
+}
+
+void VentanaProblema::verResultados() {
+    programa().fijarCabeceraDatos(kCabeceraResultados);
+    programa().abrirDatos();
+}
+
+void VentanaProblema::verDiagrama(std::initializer_list<const TablaTrabajos*> tablas,
+                                  Entero horizonte, bool omitirSinProceso) {
+    DibujarTablas(programa(), tablas, horizonte, omitirSinProceso);
+    programa().ventana<Form_Gantt>().mostrar();
+}
+
 void VentanaProblema::CmdCancelar_Click() { close(); }
 
-void VentanaProblema::alCancelar() {
-    programa().fijarCabeceraDatos(QStringLiteral("Datos del problema"));
-}
+void VentanaProblema::alCancelar() { programa().fijarCabeceraDatos(kCabeceraDatos); }
+
+void VentanaProblema::problemaCambiado() { habilitarResultados(false); }
 
 void VentanaProblema::closeEvent(QCloseEvent* e) {
     alCancelar();
-    Form_principal& principal = programa().principal();
-    principal.show();
-    principal.activateWindow();
+    programa().cambios().pedirPrincipal();
     e->accept();
 }
 

@@ -40,7 +40,9 @@ std::vector<Fila> filas(const Problema& p, const TablaTrabajos& tabla) {
 
 TEST(ReglaJohnsonTest, EjemploDeTresTrabajos) {
     Problema p = cargar({{3, 6}, {5, 2}, {1, 2}});
-    ASSERT_EQ(ResolverJohnson(p), std::nullopt);
+    const auto cmax = ResolverJohnson(p);
+    ASSERT_TRUE(cmax);
+    EXPECT_EQ(*cmax, 12);
     EXPECT_EQ(filas(p, p.Trabajos), (std::vector<Fila>{{3, 0, 1}, {1, 1, 4}, {2, 4, 9}}));
     EXPECT_EQ(filas(p, p.Trabajos2), (std::vector<Fila>{{3, 1, 3}, {1, 4, 10}, {2, 10, 12}}));
     EXPECT_EQ(p.Trabajos2[p.NumTrabajos].fin, 12);
@@ -52,10 +54,10 @@ TEST(ReglaJohnsonTest, EjemploDeTresTrabajos) {
 
 TEST(ReglaJohnsonTest, ResolverDeNuevoDaLoMismo) {
     Problema p = cargar({{3, 6}, {5, 2}, {1, 2}, {4, 4}});
-    ASSERT_EQ(ResolverJohnson(p), std::nullopt);
+    ASSERT_TRUE(ResolverJohnson(p));
     const TablaTrabajos a = p.Trabajos;
     const TablaTrabajos b = p.Trabajos2;
-    ASSERT_EQ(ResolverJohnson(p), std::nullopt);
+    ASSERT_TRUE(ResolverJohnson(p));
     EXPECT_EQ(p.Trabajos, a);
     EXPECT_EQ(p.Trabajos2, b);
 }
@@ -72,7 +74,7 @@ class OrdenJohnsonTest : public ::testing::TestWithParam<CasoOrden> {};
 TEST_P(OrdenJohnsonTest, OrdenYTiempos) {
     const CasoOrden& c = GetParam();
     Problema p = cargar(c.tiempos);
-    ASSERT_EQ(ResolverJohnson(p), std::nullopt);
+    ASSERT_TRUE(ResolverJohnson(p));
     EXPECT_EQ(filas(p, p.Trabajos), c.maquina1);
     EXPECT_EQ(filas(p, p.Trabajos2), c.maquina2);
 }
@@ -144,8 +146,10 @@ TEST_P(JohnsonOptimoTest, IgualaLaMejorPermutacionConUnProgramaValido) {
             mejor = std::min(mejor, makespan(t, orden));
 
         Problema p = cargar(t);
-        ASSERT_EQ(ResolverJohnson(p), std::nullopt);
+        const auto cmax = ResolverJohnson(p);
+        ASSERT_TRUE(cmax);
         const int n = p.NumTrabajos;
+        EXPECT_EQ(*cmax, mejor);
         EXPECT_EQ(p.Trabajos2[n].fin, mejor);
 
         // Programa válido: la máquina 1 sin huecos desde 0; la máquina 2 en el
@@ -200,9 +204,10 @@ TEST_P(RechazoJohnsonTest, RechazaSinTocarLasTablas) {
     const TablaTrabajos a = p.Trabajos;
     const TablaTrabajos b = p.Trabajos2;
 
-    const auto motivo = ResolverJohnson(p);
-    ASSERT_TRUE(motivo.has_value());
-    EXPECT_NE(motivo->find(c.motivo), std::string::npos) << *motivo;
+    const auto r = ResolverJohnson(p);
+    ASSERT_FALSE(r);
+    const std::string& motivo = r.rechazo().motivo;
+    EXPECT_NE(motivo.find(c.motivo), std::string::npos) << motivo;
     EXPECT_EQ(p.Trabajos, a);
     EXPECT_EQ(p.Trabajos2, b);
 }
@@ -223,12 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "en el instante 32768, que pasa de 32767"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(ReglaJohnsonTest, SinComprobarNoDesborda) {
-    Problema p = cargar({{1, 20000}, {1, 20000}});
-    p.Trabajos2.recrear(2);
-    for (int i = 1; i <= 2; ++i) p.Trabajos2[i] = {static_cast<Entero>(i), 20000};
-    EXPECT_THROW(ReglaJohnson(p), std::overflow_error);
-    EXPECT_EQ(ComprobarJohnson({}), "El problema no tiene trabajos.");
+TEST(ReglaJohnsonTest, SinTrabajosRechaza) {
+    const auto r = ReglaJohnson({});
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.rechazo().motivo, "El problema no tiene trabajos.");
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 
 namespace cronavel {
 
-PruebaVentanas::PruebaVentanas() : programa(std::make_unique<Programa>(plataforma)) {}
+PruebaVentanas::PruebaVentanas() : programa(std::make_unique<Programa>(plataforma)) {
+    // Como al arrancar el programa: la principal existe, oculta, desde el principio.
+    programa->ventana<Form_principal>();
+}
 
 PruebaVentanas::~PruebaVentanas() {
     programa.reset();
@@ -23,7 +26,7 @@ void PruebaVentanas::procesarEventos() {
 }
 
 Form_principal& PruebaVentanas::principal() {
-    Form_principal& f = programa->principal();
+    Form_principal& f = programa->ventana<Form_principal>();
     f.show();
     return f;
 }

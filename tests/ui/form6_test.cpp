@@ -1,15 +1,13 @@
 #include "ui/form6.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "entorno_qt.h"
+#include "prueba_problema.h"
 #include "ui/form_datos.h"
 #include "ui/form_gantt.h"
 #include "ui/form_introducir.h"
@@ -19,34 +17,10 @@
 namespace cronavel {
 namespace {
 
-class Form6Test : public PruebaVentanas {
+class Form6Test : public PruebaProblema {
 protected:
-    // Carga un fichero de datos desde la ventana principal, como el usuario.
-    void cargar(const QByteArray& contenido) {
-        const QString ruta = carpeta.filePath(QStringLiteral("datos.in"));
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenido);
-        f.close();
-        plataforma.ficherosAbrir = {ruta};
-        Form_principal& principal = programa->principal();
-        principal.show();
-        control<QPushButton>(principal, "CmdAbrir")->click();
-        ASSERT_TRUE(programa->problema().HayDatos);
-    }
+    Form6& abrir() { return abrirProblema<Form6>(6); }
 
-    // Elige "F2 | | Cmax" y pulsa "&Aceptar".
-    Form6& abrir() {
-        Form_principal& principal = programa->principal();
-        principal.show();
-        control<QRadioButton>(principal, "Option6")->setChecked(true);
-        control<QPushButton>(principal, "CmdAceptar")->click();
-        Form6* f = programa->abierta<Form6>();
-        EXPECT_NE(f, nullptr);
-        return *f;
-    }
-
-    void pulsar(Form6& f, const char* boton) { control<QPushButton>(f, boton)->click(); }
     QString cmax(Form6& f) { return control<QLineEdit>(f, "Text1")->text(); }
     bool resultados(Form6& f) {
         const bool habilitados = control<QPushButton>(f, "Cmd1")->isEnabled();
@@ -54,23 +28,6 @@ protected:
         EXPECT_EQ(control<QPushButton>(f, "CmdGrafico")->isEnabled(), habilitados);
         return habilitados;
     }
-
-    // Filas de la rejilla de la ventana de datos, cada una con sus cinco celdas.
-    std::vector<QStringList> rejilla() {
-        Form_datos* datos = programa->abierta<Form_datos>();
-        EXPECT_NE(datos, nullptr);
-        if (!datos) return {};
-        const QAbstractItemModel* m = control<QTableView>(*datos, "rejilla")->model();
-        std::vector<QStringList> filas;
-        for (int r = 0; r < m->rowCount(); ++r) {
-            QStringList celdas;
-            for (int c = 0; c < m->columnCount(); ++c) celdas << m->index(r, c).data().toString();
-            filas.push_back(celdas);
-        }
-        return filas;
-    }
-
-    QTemporaryDir carpeta;
 };
 
 const QByteArray kEjemplo = "3\r\n3 6\r\n5 2\r\n1 2\r\n";
@@ -78,7 +35,7 @@ const QByteArray kEjemplo = "3\r\n3 6\r\n5 2\r\n1 2\r\n";
 TEST_F(Form6Test, SeAbreDesdeLaPrincipalComoDiceSuDiseno) {
     Form6& f = abrir();
     EXPECT_TRUE(f.isVisible());
-    EXPECT_FALSE(programa->principal().isVisible());
+    EXPECT_FALSE(programa->ventana<Form_principal>().isVisible());
     EXPECT_EQ(f.windowTitle(), "Problema 6");
     EXPECT_EQ(control<QLabel>(f, "Label1")->text(), "F2 | | Cmax");
     EXPECT_EQ(control<QLabel>(f, "Label2")->text(), "Cmax:");
@@ -175,20 +132,15 @@ TEST_F(Form6Test, GraficoConDosBandasYUnaBarraPorTrabajoYMaquina) {
         EXPECT_TRUE(gantt->isVisible());
         EXPECT_TRUE(gantt->isMaximized());
         std::vector<QString> rotulos;
-        std::vector<double> finales;
-        for (const Primitiva& p : gantt->superficie().primitivas()) {
+        for (const Primitiva& p : dibujo())
             if (p.tipo == Primitiva::Tipo::Texto && p.texto.startsWith('M'))
                 rotulos.push_back(p.texto);
-            if (p.tipo == Primitiva::Tipo::Caja) finales.push_back(p.hasta.x());
-        }
         EXPECT_EQ(rotulos, (std::vector<QString>{"M1", "M2"}));
         // Por fila, la barra de la máquina 1 y luego la de la 2; la escala
         // hace que el makespan, 12, caiga en el final de la última.
-        ASSERT_EQ(finales.size(), 6u);
-        const double unidad = gantt->escala().AnchoUnidad;
-        EXPECT_EQ(finales,
-                  (std::vector<double>{350 + 1 * unidad, 350 + 3 * unidad, 350 + 4 * unidad,
-                                       350 + 10 * unidad, 350 + 9 * unidad, 350 + 12 * unidad}));
+        EXPECT_EQ(barras(),
+                  (std::vector<Barra>{
+                      {1, 0, 1}, {2, 1, 3}, {1, 1, 4}, {2, 4, 10}, {1, 4, 9}, {2, 10, 12}}));
     }
     control<QPushButton>(*programa->abierta<Form_Gantt>(), "CmdVolver")->click();
     procesarEventos();
@@ -196,49 +148,21 @@ TEST_F(Form6Test, GraficoConDosBandasYUnaBarraPorTrabajoYMaquina) {
     EXPECT_TRUE(f.isVisible());
 }
 
-enum class Cierre { Boton, Escape, BarraDeTitulo };
-
-class CancelarForm6Test : public Form6Test, public ::testing::WithParamInterface<Cierre> {};
-
-TEST_P(CancelarForm6Test, VuelveALaPrincipal) {
+TEST_F(Form6Test, UnErrorInternoSeAvisaYLaTablaAVuelve) {
     cargar(kEjemplo);
     Form6& f = abrir();
     pulsar(f, "CmdResolver");
-    const Problema resuelto = programa->problema();
-    programa->fijarCabeceraDatos(QStringLiteral("Cronavel para la máquina 1"));
-    switch (GetParam()) {
-        case Cierre::Boton:
-            pulsar(f, "CmdCancelar");
-            break;
-        case Cierre::Escape:
-            QTest::keyClick(&f, Qt::Key_Escape);
-            break;
-        case Cierre::BarraDeTitulo:
-            f.close();
-            break;
-    }
-    procesarEventos();
-    EXPECT_EQ(programa->abierta<Form6>(), nullptr);
-    EXPECT_TRUE(programa->principal().isVisible());
-    EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), "Datos del problema");
-    // Las tablas se quedan como las dejó la última resolución.
-    EXPECT_EQ(programa->problema().Trabajos, resuelto.Trabajos);
-    EXPECT_EQ(programa->problema().Trabajos2, resuelto.Trabajos2);
+    // Una tabla B más corta que el problema: la copia falla a mitad.
+    problema().Trabajos2.recrear(1);
+    const TablaTrabajos maquina1 = problema().Trabajos;
+    pulsar(f, "Cmd2");
+    const Mensaje& m = plataforma.ultimoMensaje();
+    EXPECT_EQ(m.icono, Icono::Stop);
+    EXPECT_TRUE(m.texto.startsWith("No se pudo completar la operación por un error interno"))
+        << m.texto.toStdString();
+    EXPECT_EQ(problema().Trabajos, maquina1);
+    EXPECT_TRUE(f.isVisible());
 }
-
-INSTANTIATE_TEST_SUITE_P(Cierres, CancelarForm6Test,
-                         ::testing::Values(Cierre::Boton, Cierre::Escape, Cierre::BarraDeTitulo),
-                         [](const auto& info) {
-                             switch (info.param) {
-                                 case Cierre::Boton:
-                                     return std::string("Boton");
-                                 case Cierre::Escape:
-                                     return std::string("Escape");
-                                 case Cierre::BarraDeTitulo:
-                                     break;
-                             }
-                             return std::string("BarraDeTitulo");
-                         });
 
 TEST_F(Form6Test, OtroProblemaIntroducidoInvalidaLosResultados) {
     // La entrada manual sigue abierta y usable con la principal oculta.

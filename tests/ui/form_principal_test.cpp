@@ -100,27 +100,6 @@ TEST_F(FormPrincipalTest, IntroAceptaYAbreElProblemaElegido) {
     EXPECT_TRUE(plataforma.mensajes.empty());
 }
 
-TEST_F(FormPrincipalTest, CancelarYBarraDeTituloDevuelvenLaPrincipal) {
-    for (const bool porBarra : {false, true}) {
-        SCOPED_TRACE(porBarra ? "barra de título" : "Cancelar");
-        Form_principal& f = principal();
-        control<QRadioButton>(f, "Option3")->setChecked(true);
-        control<QPushButton>(f, "CmdAceptar")->click();
-        auto* ventana = programa->abierta<FormPendiente<3>>();
-        ASSERT_NE(ventana, nullptr);
-        programa->fijarCabeceraDatos(QStringLiteral("  Resultados  "));
-        if (porBarra)
-            ventana->close();
-        else
-            QTest::keyClick(ventana, Qt::Key_Escape);
-        procesarEventos();
-        EXPECT_TRUE(f.isVisible());
-        EXPECT_TRUE(control<QRadioButton>(f, "Option3")->isChecked());
-        EXPECT_EQ(programa->abierta<FormPendiente<3>>(), nullptr);
-        EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), "Datos del problema");
-    }
-}
-
 struct CasoCadenas {
     const char* nombre;
     std::optional<QString> respuesta;

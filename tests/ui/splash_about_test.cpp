@@ -31,7 +31,7 @@ protected:
 
     void esperarQueSigue(frmSplash& s) {
         EXPECT_TRUE(s.isVisible());
-        EXPECT_EQ(programa->abierta<Form_principal>(), nullptr);
+        EXPECT_FALSE(programa->ventana<Form_principal>().isVisible());
     }
 };
 
