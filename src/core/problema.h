@@ -4,7 +4,9 @@
 // las pruebas construyen un estado nuevo para cada caso.
 
 #include <string>
+#include <vector>
 
+#include "core/cadena.h"
 #include "core/generador.h"
 #include "core/trabajo.h"
 
@@ -16,8 +18,9 @@ struct Problema {
     TablaTrabajos Trabajos3;  // tabla C
     Entero NumTrabajos = 0;
     bool HayDatos = false;
-    std::string NombreFichero;  // sin carpeta
-    Entero NumCadenas = 0;      // cadenas del problema 2
+    std::string NombreFichero;    // sin carpeta
+    Entero NumCadenas = 0;        // cadenas del problema 2
+    std::vector<Cadena> Cadenas;  // las del último "&Resolver" del problema 2, en su orden
     Generador generador;
 };
 

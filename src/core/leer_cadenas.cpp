@@ -1,0 +1,97 @@
+#include "core/leer_cadenas.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "core/numeros.h"
+
+namespace cronavel {
+
+namespace {
+
+// Cuántos trabajos sin cadena nombra el aviso antes de abreviar.
+constexpr std::size_t kFaltantesNombrados = 10;
+
+bool esBlanco(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> trozos(std::string_view texto) {
+    std::vector<std::string_view> r;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        while (i < texto.size() && esBlanco(texto[i])) ++i;
+        const std::size_t inicio = i;
+        while (i < texto.size() && !esBlanco(texto[i])) ++i;
+        if (i > inicio) r.push_back(texto.substr(inicio, i - inicio));
+    }
+    return r;
+}
+
+std::string enCadena(int j) { return "En la cadena " + std::to_string(j) + ", "; }
+
+Rechazo faltantes(const std::vector<int>& cadenaDe) {
+    std::vector<int> sinCadena;
+    for (std::size_t k = 1; k < cadenaDe.size(); ++k)
+        if (cadenaDe[k] == 0) sinCadena.push_back(static_cast<int>(k));
+    if (sinCadena.size() == 1)
+        return {"El trabajo " + std::to_string(sinCadena[0]) + " no está en ninguna cadena.", 1};
+    std::string lista;
+    for (std::size_t i = 0; i < sinCadena.size() && i < kFaltantesNombrados; ++i)
+        lista += (i == 0 ? "" : ", ") + std::to_string(sinCadena[i]);
+    if (sinCadena.size() > kFaltantesNombrados)
+        lista += " y " + std::to_string(sinCadena.size() - kFaltantesNombrados) + " más";
+    return {"Hay " + std::to_string(sinCadena.size()) +
+                " trabajos que no están en ninguna cadena: " + lista + ".",
+            1};
+}
+
+}  // namespace
+
+Resultado<CadenasEscritas> LeerCadenas(const std::vector<std::string>& textos, int n,
+                                       char separadorDecimal) {
+    std::vector<std::vector<std::string_view>> leidos;
+    for (const std::string& texto : textos) leidos.push_back(trozos(texto));
+    // Como en el diseño: antes que nada, la primera caja vacía.
+    for (std::size_t j = 0; j < leidos.size(); ++j)
+        if (leidos[j].empty()) {
+            const int cadena = static_cast<int>(j) + 1;
+            return Rechazo{"La cadena " + std::to_string(cadena) + " está vacía.", cadena};
+        }
+
+    // cadenaDe[k]: la cadena que ya nombró al trabajo k, o 0.
+    std::vector<int> cadenaDe(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+    CadenasEscritas cadenas(leidos.size());
+    for (std::size_t j = 0; j < leidos.size(); ++j) {
+        const int cadena = static_cast<int>(j) + 1;
+        for (std::string_view trozo : leidos[j]) {
+            const std::string texto(trozo);
+            const auto valor = leerNumero(texto, separadorDecimal);
+            if (!valor)
+                return Rechazo{enCadena(cadena) + "\"" + texto + "\" no es un número de trabajo.",
+                               cadena};
+            const auto k = redondearEntero(*valor);
+            if (!k || *k < 1 || *k > n)
+                return Rechazo{enCadena(cadena) + "el trabajo " + texto +
+                                   " no existe: los trabajos van del 1 al " + std::to_string(n) +
+                                   ".",
+                               cadena};
+            int& previa = cadenaDe[static_cast<std::size_t>(*k)];
+            if (previa == cadena)
+                return Rechazo{"El trabajo " + std::to_string(*k) +
+                                   " aparece dos veces en la cadena " + std::to_string(cadena) +
+                                   ".",
+                               cadena};
+            if (previa != 0)
+                return Rechazo{"El trabajo " + std::to_string(*k) + " está en la cadena " +
+                                   std::to_string(previa) + " y también en la cadena " +
+                                   std::to_string(cadena) + ".",
+                               previa};
+            previa = cadena;
+            cadenas[j].push_back(*k);
+        }
+    }
+    for (std::size_t k = 1; k < cadenaDe.size(); ++k)
+        if (cadenaDe[k] == 0) return faltantes(cadenaDe);
+    return cadenas;
+}
+
+}  // namespace cronavel

@@ -1,0 +1,28 @@
+#pragma once
+// Lectura de las cajas de las cadenas del problema 2: en cada una, los números
+// de los trabajos de la cadena en el orden en que se procesan.
+
+#include <string>
+#include <vector>
+
+#include "core/resultado.h"
+
+namespace cronavel {
+
+// Los trabajos (por número, 1..N) de cada cadena, en el orden escrito;
+// cadenas[j - 1] es la cadena j. Así leídos, el trabajo cadenas[j - 1][q - 1]
+// es el de posición q (extra1) en la cadena j (extra2).
+using CadenasEscritas = std::vector<std::vector<int>>;
+
+// Lee los textos de las cajas (textos[j - 1] es el de la cadena j) para un
+// problema de n trabajos. Cualquier serie de blancos o tabuladores separa dos
+// trabajos, y los de delante y detrás no cuentan. Cada número sigue las reglas
+// del programa (una fracción va al entero más cercano, al par en un empate).
+//
+// Solo acepta que las cajas nombren cada trabajo 1..n exactamente una vez;
+// si no, el rechazo dice qué falla y su `dato` es la cadena cuya caja debe
+// recibir el foco (la primera afectada).
+Resultado<CadenasEscritas> LeerCadenas(const std::vector<std::string>& textos, int n,
+                                       char separadorDecimal);
+
+}  // namespace cronavel
