@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "ui/filas_desplazables.h"
 #include "ui/fuentes.h"
 #include "ui/numeros_qt.h"
 #include "ui/programa.h"
@@ -22,6 +23,9 @@ constexpr int kAltoBoton = 495;
 // Separación mínima entre los botones y el borde inferior cuando el marco de
 // la ventana es tan alto que la altura calculada no deja sitio para ellos.
 constexpr int kMargenInferior = 60;
+// Si no cabe en la pantalla, la banda desplazable de las filas empieza y
+// acaba a esta distancia de ellas.
+constexpr int kMargenBanda = 120;
 
 constexpr LugarTwips kPlantillaEtiqueta{480, 840, 855, 255};
 constexpr LugarTwips kPlantillaProceso{240, 1200, 495, 285};
@@ -128,6 +132,12 @@ void Form_introducir::Form_Load() {
             anterior = caja;
         }
     }
+    std::vector<QWidget*> filas(Etiqueta.begin() + 1, Etiqueta.end());
+    filas.insert(filas.end(), Caja.begin() + 2, Caja.end());
+    const LugarTwips& ultima = disposicion_.cajas.back();
+    filas_ = new FilasDesplazables(a, kPlantillaEtiqueta.arriba - kMargenBanda,
+                                   ultima.arriba + ultima.alto + kMargenBanda, std::move(filas),
+                                   {CmdAceptar, CmdCancelar});
     setTabOrder(anterior, CmdAceptar);
     setTabOrder(CmdAceptar, CmdCancelar);
     CmdAceptar->move(CmdAceptar->x(), aPixeles(disposicion_.arribaBotones));
@@ -160,7 +170,8 @@ void Form_introducir::ajustarAlto() {
     const double cliente =
         std::max(disposicion_.altoVentana - aTwips(marco),
                  static_cast<double>(disposicion_.arribaBotones + kAltoBoton + kMargenInferior));
-    fijarTamanoCliente(kAncho, cliente);
+    const QSizeF tamano = filas_->ajustar({kAncho, cliente}, marco);
+    fijarTamanoCliente(tamano.width(), tamano.height());
 }
 
 std::optional<Entero> Form_introducir::leerCaja(int indice) {

@@ -20,6 +20,8 @@
 
 namespace cronavel {
 
+class FilasDesplazables;
+
 struct LugarTwips {
     int izquierda = 0;
     int arriba = 0;
@@ -85,6 +87,7 @@ private:
     Entero n_ = 0;
     DisposicionEntrada disposicion_;
     std::optional<int> marcoAplicado_;
+    FilasDesplazables* filas_ = nullptr;
 };
 
 }  // namespace cronavel

@@ -1,6 +1,8 @@
 #include "ui/form_introducir.h"
 
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,12 +124,24 @@ TEST_P(DisposicionTest, ColocaCadaTrabajoEnSuCelda) {
     EXPECT_FALSE(caja(f, 0)->isVisible());
     EXPECT_FALSE(caja(f, 1)->isVisible());
     EXPECT_FALSE(control<QLabel>(f, "Etiqueta(0)")->isVisible());
+    // Si no cabe en la pantalla, los botones suben con el borde inferior.
+    const auto* zona = f.findChild<QScrollArea*>(QStringLiteral("Desplazamiento"));
+    const bool cabe = aPixeles(c.alto) <= f.screen()->availableGeometry().height();
+    EXPECT_EQ(zona == nullptr, cabe);
+    const int marco = f.frameGeometry().height() - f.geometry().height();
+    const int subida = cabe ? 0 : aPixeles(c.alto) - marco - f.area()->height();
     EXPECT_EQ(control<QPushButton>(f, "CmdAceptar")->geometry(),
-              rectTwips(1920, c.arribaBotones, 1095, 495));
+              rectTwips(1920, c.arribaBotones, 1095, 495).translated(0, -subida));
     EXPECT_EQ(control<QPushButton>(f, "CmdCancelar")->geometry(),
-              rectTwips(4320, c.arribaBotones, 1215, 495));
-    EXPECT_EQ(f.area()->width(), aPixeles(7200));
-    EXPECT_EQ(f.frameGeometry().height(), aPixeles(c.alto));
+              rectTwips(4320, c.arribaBotones, 1215, 495).translated(0, -subida));
+    if (cabe) {
+        EXPECT_EQ(f.area()->width(), aPixeles(7200));
+        EXPECT_EQ(f.frameGeometry().height(), aPixeles(c.alto));
+    } else {
+        EXPECT_EQ(f.area()->width(), zona->width());
+        EXPECT_GT(zona->width(), aPixeles(7200));
+        EXPECT_LE(f.frameGeometry().height(), f.screen()->availableGeometry().height());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, DisposicionTest,
@@ -173,6 +187,30 @@ TEST_F(FormIntroducirTest, AbreConSusTextosYSinTocarElProblema) {
     // La ventana lleva su propia cuenta: NumTrabajos cambia al aceptar.
     esperarProblemaPrevio();
     EXPECT_TRUE(plataforma.mensajes.empty());
+}
+
+TEST_F(FormIntroducirTest, MasAltaQueLaPantallaLaCajaConFocoSeDesplazaHastaVerse) {
+    Form_introducir& f = abrir(180);
+    auto* zona = f.findChild<QScrollArea*>(QStringLiteral("Desplazamiento"));
+    ASSERT_NE(zona, nullptr) << "La pantalla de las pruebas cabe 180 trabajos";
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(zona->verticalScrollBar()->value(), 0);
+    const auto aLaVista = [&](QWidget* w) {
+        const QRect lugar(w->mapTo(zona->viewport(), QPoint()), w->size());
+        return zona->viewport()->rect().contains(lugar);
+    };
+    EXPECT_TRUE(aLaVista(caja(f, 2)));
+    EXPECT_FALSE(aLaVista(caja(f, 361)));
+    caja(f, 361)->setFocus();
+    EXPECT_TRUE(aLaVista(caja(f, 361)));
+    // El tabulador sigue el orden de los trabajos dentro de la zona.
+    QTest::keyClick(caja(f, 361), Qt::Key_Tab);
+    EXPECT_EQ(f.focusWidget(), control<QPushButton>(f, "CmdAceptar"));
+    caja(f, 200)->setFocus();
+    QTest::keyClick(caja(f, 200), Qt::Key_Tab);
+    EXPECT_EQ(f.focusWidget(), caja(f, 201));
+    EXPECT_TRUE(aLaVista(caja(f, 201)));
 }
 
 TEST_F(FormIntroducirTest, NConFraccionSeRedondeaAlPar) {
