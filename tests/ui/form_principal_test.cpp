@@ -9,8 +9,8 @@
 #include <QTest>
 
 #include "entorno_qt.h"
+#include "ui/form2.h"
 #include "ui/form_datos.h"
-#include "ui/form_pendiente.h"
 #include "ui/frmAbout.h"
 
 namespace cronavel {
@@ -120,12 +120,14 @@ TEST_P(PreguntaCadenasTest, SoloUnNumeroValidoAbreElProblema2) {
     if (c.cadenas) {
         EXPECT_EQ(programa->problema().NumCadenas, c.cadenas);
         EXPECT_FALSE(f.isVisible());
-        EXPECT_NE(programa->abierta<FormPendiente<2>>(), nullptr);
+        const Form2* ventana = programa->abierta<Form2>();
+        ASSERT_NE(ventana, nullptr);
+        EXPECT_EQ(ventana->numCadenas(), c.cadenas);
         EXPECT_TRUE(plataforma.mensajes.empty());
     } else {
         EXPECT_EQ(programa->problema().NumCadenas, 0);
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(programa->abierta<FormPendiente<2>>(), nullptr);
+        EXPECT_EQ(programa->abierta<Form2>(), nullptr);
         EXPECT_EQ(plataforma.ultimoMensaje().texto,
                   "El número de cadenas debe ser un número entero entre 1 y 78.");
         EXPECT_EQ(plataforma.ultimoMensaje().icono, Icono::Informacion);

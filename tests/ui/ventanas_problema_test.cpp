@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "prueba_problema.h"
+#include "ui/form2.h"
 #include "ui/form6.h"
 #include "ui/form_datos.h"
 #include "ui/form_pendiente.h"
@@ -26,6 +27,18 @@ struct Rasgos<FormPendiente<N>> {
     static constexpr bool respondeEsc = true;
     static constexpr bool resuelve = false;
     static void resolver(PruebaProblema&, FormPendiente<N>&) {}
+};
+
+template <>
+struct Rasgos<Form2> {
+    static constexpr int numero = 2;
+    static constexpr bool respondeEsc = true;
+    static constexpr bool resuelve = true;
+    static void resolver(PruebaProblema&, Form2& f) {
+        f.findChild<QLineEdit*>(QStringLiteral("Caja(1)"))->setText(QStringLiteral("2"));
+        f.findChild<QLineEdit*>(QStringLiteral("Caja(2)"))->setText(QStringLiteral("1"));
+        QMetaObject::invokeMethod(&f, "CmdResolver_Click");
+    }
 };
 
 template <>
@@ -60,9 +73,8 @@ protected:
     }
 };
 
-using Ventanas =
-    ::testing::Types<FormPendiente<1>, FormPendiente<2>, FormPendiente<3>, FormPendiente<4>,
-                     FormPendiente<5>, Form6, FormPendiente<7>, FormPendiente<8>>;
+using Ventanas = ::testing::Types<FormPendiente<1>, Form2, FormPendiente<3>, FormPendiente<4>,
+                                  FormPendiente<5>, Form6, FormPendiente<7>, FormPendiente<8>>;
 TYPED_TEST_SUITE(VentanaProblemaTest, Ventanas);
 
 TYPED_TEST(VentanaProblemaTest, CancelarVuelveALaPrincipal) {
