@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -82,6 +81,8 @@ void FilasDesplazables::desplazar(int anchoCliente, const Encaje& e) {
         zona_->setFrameShape(QFrame::NoFrame);
         zona_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         zona_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // El foco va a las cajas; la zona no es una parada más del tabulador.
+        zona_->setFocusPolicy(Qt::NoFocus);
         auto* contenido = new QWidget(zona_);
         contenido->resize(anchoCliente, abajo_ - arriba_);
         // Las filas conservan las coordenadas del diseño: el lienzo que las

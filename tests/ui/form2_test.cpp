@@ -152,6 +152,10 @@ TEST_F(Form2Test, MasAltaQueLaPantallaElFocoDeUnRechazoSeDesplazaHastaLaCaja) {
     caja(f, 78)->setFocus();
     QTest::keyClick(caja(f, 78), Qt::Key_Tab);
     EXPECT_EQ(f.focusWidget(), control<QPushButton>(f, "CmdResolver"));
+    // La zona desplazable no es una parada del tabulador.
+    control<QPushButton>(f, "CmdCancelar")->setFocus();
+    QTest::keyClick(control<QPushButton>(f, "CmdCancelar"), Qt::Key_Tab);
+    EXPECT_NE(f.focusWidget(), zona);
 }
 
 TEST_F(Form2Test, SeAbreDesdeLaPrincipalConSusTextos) {
