@@ -18,9 +18,10 @@ comprobar_arbol() {
     for lado in 48 64 128 256; do
         esperados+=("usr/share/icons/hicolor/${lado}x${lado}/apps/$id.png")
     done
-    for fichero in "${esperados[@]}"; do
-        [[ -f $raiz/$fichero ]] || fallar "falta $fichero"
-    done
+    local instalados
+    instalados=$(cd "$raiz" && find . -type f -printf '%P\n' | sort)
+    [[ $instalados == "$(printf '%s\n' "${esperados[@]}" | sort)" ]] ||
+        fallar "la instalación no tiene justo los ficheros esperados:"$'\n'"$instalados"
     [[ -x $raiz/usr/bin/cronavel ]] || fallar "usr/bin/cronavel no es ejecutable"
     for lado in 48 64 128 256; do
         file -b "$raiz/usr/share/icons/hicolor/${lado}x${lado}/apps/$id.png" |

@@ -183,6 +183,11 @@ TEST_F(ExportarDibujoTest, UnFalloSeAvisaYNoDejaNadaAMedias) {
     EXPECT_EQ(plataforma.mensajes[0], (Mensaje{"No se puede escribir el fichero diagrama.png.",
                                                Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
     EXPECT_EQ(plataforma.mensajes[1].texto, "No se puede escribir el fichero sitio.pdf.");
+    plataforma.impresiones.push_back(ruta(QStringLiteral("no_existe/impreso.pdf")));
+    accion("mnuImprimir").trigger();
+    ASSERT_EQ(plataforma.mensajes.size(), 3u);
+    EXPECT_EQ(plataforma.mensajes[2], (Mensaje{"No se puede imprimir el dibujo.", Botones::Aceptar,
+                                               Icono::Ninguno, "Cronavel"}));
     EXPECT_TRUE(carpeta.entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
