@@ -28,7 +28,7 @@ private:
 
     Superficie& superficie_;
     Plataforma& plataforma_;
-    // Como el diálogo común de la ventana: recuerda el último filtro elegido.
+    // El diálogo común de este dibujo, que se conserva de un uso al siguiente.
     DialogoFichero dialogo_;
 };
 
