@@ -5,7 +5,8 @@
 set -euo pipefail
 
 paquetes=(qt6-base-dev qt6-translations-l10n cmake g++ make libgtest-dev libbenchmark-dev
-          fonts-liberation2 xvfb xauth xdotool)
+          fonts-liberation2 xvfb xauth xdotool poppler-utils desktop-file-utils appstream
+          dpkg-dev file)
 
 faltan=()
 for paquete in "${paquetes[@]}"; do

@@ -15,6 +15,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Cronavel"));
     QApplication::setApplicationVersion(cronavel::numeroVersion());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/cronavel/icono.png")));
+    // El escritorio une así las ventanas con la entrada del menú instalada.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CRONAVEL_ID));
 
     // Los diálogos y botones de Qt hablan castellano sea cual sea el idioma del sistema.
     QTranslator traduccion;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/menu_dibujo.h"
 #include "ui/plataforma.h"
 #include "ui/programa.h"
 #include "ui/superficie.h"
@@ -67,6 +68,8 @@ Form_Gantt::Form_Gantt(Programa& programa) : Ventana(programa, QStringLiteral("F
         rectTwips(ancho / 2 - kAnchoVolver / 2, alto - 600, kAnchoVolver, kAltoVolver),
         QStringLiteral("&Volver"));
     connect(CmdVolver, &QPushButton::clicked, this, &Form_Gantt::CmdVolver_Click);
+    // El diagrama se guarda, se copia y se imprime desde su menú contextual.
+    new MenuDibujo(*Picture1, programa.plataforma());
     resize(cliente);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace cronavel {
@@ -51,6 +52,8 @@ public:
     virtual std::optional<QString> ficheroAbrir(QWidget* padre, const DialogoFichero& d) = 0;
     virtual std::optional<QString> ficheroGuardar(QWidget* padre, const DialogoFichero& d) = 0;
     virtual std::optional<QColor> elegirColor(QWidget* padre, const QColor& inicial) = 0;
+    // Diálogo de imprimir sobre `impresora`; false si se cancela.
+    virtual bool dialogoImprimir(QWidget* padre, QPrinter& impresora) = 0;
 
     // Abre el editor de textos, con un fichero o sin él (texto vacío).
     virtual void abrirEditor(const QString& fichero) = 0;

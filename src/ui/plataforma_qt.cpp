@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
 #include <chrono>
@@ -112,6 +113,11 @@ std::optional<QColor> PlataformaQt::elegirColor(QWidget* padre, const QColor& in
         QColorDialog::getColor(inicial, padre, QString(), QColorDialog::DontUseNativeDialog);
     if (!color.isValid()) return std::nullopt;
     return color;
+}
+
+bool PlataformaQt::dialogoImprimir(QWidget* padre, QPrinter& impresora) {
+    QPrintDialog dialogo(&impresora, padre);
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 void PlataformaQt::abrirEditor(const QString& fichero) {

@@ -16,6 +16,7 @@ public:
     std::optional<QString> ficheroAbrir(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QString> ficheroGuardar(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QColor> elegirColor(QWidget* padre, const QColor& inicial) override;
+    bool dialogoImprimir(QWidget* padre, QPrinter& impresora) override;
     void abrirEditor(const QString& fichero) override;
     std::optional<QString> valorClave(const QString& clave, const QString& nombre) override;
     bool existeFichero(const QString& ruta) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QPrinter>
 
 namespace cronavel {
 
@@ -64,6 +65,14 @@ std::optional<QString> PlataformaGuion::ficheroGuardar(QWidget*, const DialogoFi
 std::optional<QColor> PlataformaGuion::elegirColor(QWidget*, const QColor& inicial) {
     coloresIniciales.push_back(inicial);
     return siguiente(colores, "color");
+}
+
+bool PlataformaGuion::dialogoImprimir(QWidget*, QPrinter& impresora) {
+    const auto fichero = siguiente(impresiones, "imprimir");
+    if (!fichero) return false;
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(*fichero);
+    return true;
 }
 
 std::optional<QString> PlataformaGuion::valorClave(const QString& clave, const QString& nombre) {

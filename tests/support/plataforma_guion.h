@@ -18,6 +18,8 @@ public:
     std::deque<std::optional<QString>> ficherosAbrir;  // rutas completas
     std::deque<std::optional<QString>> ficherosGuardar;
     std::deque<std::optional<QColor>> colores;
+    // Diálogo de imprimir: el fichero PDF al que va lo impreso, o cancelar.
+    std::deque<std::optional<QString>> impresiones;
     std::map<std::pair<QString, QString>, QString> claves;  // valores de configuración
     std::vector<QString> ficherosExistentes;
     bool iniciarFunciona = true;
@@ -44,6 +46,7 @@ public:
     std::optional<QString> ficheroAbrir(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QString> ficheroGuardar(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QColor> elegirColor(QWidget* padre, const QColor& inicial) override;
+    bool dialogoImprimir(QWidget* padre, QPrinter& impresora) override;
     void abrirEditor(const QString& fichero) override { editores.push_back(fichero); }
     std::optional<QString> valorClave(const QString& clave, const QString& nombre) override;
     bool existeFichero(const QString& ruta) override;
