@@ -2,25 +2,19 @@
 
 #include <string>
 
-#include "core/lector_datos.h"
+#include "core/fichero_datos.h"
 
 namespace cronavel {
 
 Resultado<std::vector<TiemposTres>> LeerTresColumnas(std::string_view texto) {
-    LectorDatos lector(texto);
-    const auto n = lector.leerNumTrabajos();
-    if (!n) return n.rechazo();
-    std::vector<TiemposTres> tiempos(static_cast<std::size_t>(*n));
-    for (int i = 1; i <= *n; ++i) {
-        TiemposTres& t = tiempos[static_cast<std::size_t>(i - 1)];
-        int maquina = 0;
-        for (Entero* tiempo : {&t.maquina1, &t.maquina2, &t.maquina3}) {
-            const auto leido = lector.leer("el tiempo del trabajo " + std::to_string(i) +
-                                           " en la máquina " + std::to_string(++maquina));
-            if (!leido) return leido.rechazo();
-            *tiempo = *leido;
-        }
-    }
+    const auto filas = LeerFilas(texto, 3, [](int trabajo, int maquina) {
+        return "el tiempo del trabajo " + std::to_string(trabajo) + " en la máquina " +
+               std::to_string(maquina);
+    });
+    if (!filas) return filas.rechazo();
+    std::vector<TiemposTres> tiempos;
+    tiempos.reserve(filas->size());
+    for (const std::vector<Entero>& f : *filas) tiempos.push_back({f[0], f[1], f[2]});
     return tiempos;
 }
 
