@@ -46,8 +46,10 @@ void Form7::crearControles() {
     auto* marco2 =
         crear<QGroupBox>(a, "Frame2", rectTwips(4560, 480, 2655, 1815), QStringLiteral("Nota."));
     marco2->setFont(fuente(QStringLiteral("MS Sans Serif"), 8.25, true));
+    // Con las letras de este sistema la nota cabe en sus cinco líneas si llega
+    // casi hasta el borde del marco; con el ancho del diseño le falta una.
     auto* nota = crear<QLabel>(
-        marco2, "Label3", rectTwips(120, 240, 2415, 975),
+        marco2, "Label3", rectTwips(120, 240, 2490, 975),
         QStringLiteral("Los datos en el fichero deben venir en forma de tres columnas,  una para "
                        "cada tiempo de proceso por máquina. La primera línea del indica el "
                        "número de trabajos."));
