@@ -154,6 +154,17 @@ TEST_F(Form7Test, LaLecturaSustituyeElProblemaYLaPrincipalNoNombraElFicheroViejo
     EXPECT_EQ(problema().Trabajos[3], (Trabajo{3, 3, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(Form7Test, OtroProblemaCargadoDesdeLaPrincipalYaNoEsElFicheroLeido) {
+    Form7& f = abrir();
+    leer(f, kEjemplo);
+    // Dos trabajos en la tabla A, mientras las tablas B y C aún tienen tres.
+    cargar("2\r\n3 6\r\n5 2\r\n");
+    pulsar(f, "CmdResolver");
+    EXPECT_EQ(plataforma.ultimoMensaje(),
+              (Mensaje{"No hay ningún archico cargado", Botones::Aceptar, Icono::Informacion}));
+    EXPECT_FALSE(resultados(f));
+}
+
 TEST_F(Form7Test, SinDatosCargadosLaLecturaNoLosDaPorCargados) {
     Form7& f = abrir();
     leer(f, kEjemplo);
