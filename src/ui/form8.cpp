@@ -128,7 +128,8 @@ std::optional<std::array<int, 4>> Form8::leerCuentas() {
                         "tiene %1.")
                         .arg(n);
         if (!aviso.isEmpty()) {
-            rechazar(Rechazo{aviso.toStdString()}, Icono::Informacion, caja);
+            programa().plataforma().avisar(this, aviso);
+            caja->setFocus();
             return std::nullopt;
         }
         cuentas[k] = static_cast<int>(*valor);
