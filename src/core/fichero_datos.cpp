@@ -109,4 +109,27 @@ std::string TextoDatos(const Problema& p) {
     return s;
 }
 
+Resultado<std::vector<std::vector<Entero>>> LeerFilas(std::string_view texto, int columnas,
+                                                      const NombreDato& nombre) {
+    Lector lector(texto);
+    const auto leer = [&](const std::string& que) -> Resultado<Entero> {
+        const auto ficha = lector.siguiente();
+        if (!ficha) return Rechazo{"El fichero termina antes de tiempo: falta " + que + "."};
+        return convertir(*ficha, que);
+    };
+    const auto n = leer("el número de trabajos");
+    if (!n) return n.rechazo();
+    if (*n < 1)
+        return Rechazo{"El número de trabajos debe ser al menos 1 y el fichero indica " +
+                       std::to_string(*n) + "."};
+    std::vector<std::vector<Entero>> filas(static_cast<std::size_t>(*n));
+    for (int k = 1; k <= *n; ++k)
+        for (int c = 1; c <= columnas; ++c) {
+            const auto valor = leer(nombre(k, c));
+            if (!valor) return valor.rechazo();
+            filas[static_cast<std::size_t>(k - 1)].push_back(*valor);
+        }
+    return filas;
+}
+
 }  // namespace cronavel

@@ -5,6 +5,7 @@
 // ignora. Al escribir, cada número lleva un blanco delante (o su signo menos)
 // y otro detrás, y cada línea termina en CR LF.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,13 @@ void CargarTrabajos(Problema& p, const std::vector<Trabajo>& trabajos);
 
 // Contenido del fichero para las filas 1..NumTrabajos de la tabla A.
 std::string TextoDatos(const Problema& p);
+
+// Otro fichero de trabajos con la misma sintaxis: N, que debe ser al menos
+// 1, y después `columnas` números por trabajo. `nombre(k, c)` nombra en los
+// rechazos el dato c (desde 1) del trabajo k. Devuelve los números de cada
+// trabajo, el trabajo k en la posición k - 1.
+using NombreDato = std::function<std::string(int trabajo, int columna)>;
+Resultado<std::vector<std::vector<Entero>>> LeerFilas(std::string_view texto, int columnas,
+                                                      const NombreDato& nombre);
 
 }  // namespace cronavel

@@ -55,16 +55,19 @@ Resultado<ProgramaTaller> ReglaJohnson(const std::vector<TiemposF2>& tiempos) {
     return programa;
 }
 
-Resultado<Entero> ResolverJohnson(Problema& p) {
-    const int n = p.NumTrabajos;
-    // Los tiempos en el orden que tendrán tras Restablecer: por número de trabajo.
+std::vector<TiemposF2> TiemposPorNumero(const Problema& p) {
     std::vector<Trabajo> cargados;
-    for (int i = 1; i <= n; ++i) cargados.push_back(p.Trabajos[i]);
+    for (int i = 1; i <= p.NumTrabajos; ++i) cargados.push_back(p.Trabajos[i]);
     std::stable_sort(cargados.begin(), cargados.end(),
                      [](const Trabajo& a, const Trabajo& b) { return a.numero < b.numero; });
     std::vector<TiemposF2> tiempos;
     for (const Trabajo& t : cargados) tiempos.push_back({t.proceso, t.limite});
-    const auto programa = ReglaJohnson(tiempos);
+    return tiempos;
+}
+
+Resultado<Entero> ResolverJohnson(Problema& p) {
+    const int n = p.NumTrabajos;
+    const auto programa = ReglaJohnson(TiemposPorNumero(p));
     if (!programa) return programa.rechazo();
 
     Restablecer(p, p.Trabajos);

@@ -41,6 +41,10 @@ struct ProgramaTaller {
 // de la máquina 1 o un final de la máquina 2 por encima de 32767.
 Resultado<ProgramaTaller> ReglaJohnson(const std::vector<TiemposF2>& tiempos);
 
+// Los tiempos del problema cargado (tabla A: máquina 1 en `proceso`, máquina
+// 2 en `limite`) por número de trabajo, como quedarán tras Restablecer.
+std::vector<TiemposF2> TiemposPorNumero(const Problema& p);
+
 // Resuelve el problema cargado (tabla A: máquina 1 en `proceso`, máquina 2
 // en `limite`): calcula el programa y, si vale, restablece la tabla A, crea
 // la tabla B con los tiempos de la máquina 2, escribe los tiempos de las dos

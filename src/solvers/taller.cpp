@@ -47,9 +47,15 @@ std::vector<std::size_t> OrdenPorFin(const std::vector<Tramo>& tramos) {
 
 std::vector<Tramo> PasadaAdelante(const std::vector<Tramo>& anterior,
                                   const std::vector<int>& duracion) {
+    return PasadaEnOrden(OrdenPorFin(anterior), anterior, duracion);
+}
+
+std::vector<Tramo> PasadaEnOrden(const std::vector<std::size_t>& orden,
+                                 const std::vector<Tramo>& anterior,
+                                 const std::vector<int>& duracion) {
     std::vector<Tramo> tramos(duracion.size());
     long long reloj = 0;
-    for (const std::size_t k : OrdenPorFin(anterior)) {
+    for (const std::size_t k : orden) {
         reloj = std::max(reloj, anterior[k].fin);
         tramos[k].inicio = reloj;
         reloj += duracion[k];

@@ -61,6 +61,11 @@ std::vector<std::size_t> OrdenPorFin(const std::vector<Tramo>& tramos);
 std::vector<Tramo> PasadaAdelante(const std::vector<Tramo>& anterior,
                                   const std::vector<int>& duracion);
 
+// La misma pasada con el orden dado (posiciones de `anterior`). O(N).
+std::vector<Tramo> PasadaEnOrden(const std::vector<std::size_t>& orden,
+                                 const std::vector<Tramo>& anterior,
+                                 const std::vector<int>& duracion);
+
 // Rechaza el programa si algún final de `tramos` pasa de 32767; `maquina`
 // nombra la máquina en el mensaje.
 Resultado<> ComprobarFinales(const std::vector<Tramo>& tramos, int maquina);

@@ -2,6 +2,8 @@
 
 #include "ui/form2.h"
 #include "ui/form6.h"
+#include "ui/form7.h"
+#include "ui/form8.h"
 #include "ui/form_pendiente.h"
 #include "ui/programa.h"
 
@@ -18,8 +20,14 @@ using Apertura = void (*)(Programa&);
 
 // Ventana de cada problema, en el orden de las opciones de la principal.
 constexpr Apertura kVentanas[] = {
-    abrir<FormPendiente<1>>, abrir<Form2>, abrir<FormPendiente<3>>, abrir<FormPendiente<4>>,
-    abrir<FormPendiente<5>>, abrir<Form6>, abrir<FormPendiente<7>>, abrir<FormPendiente<8>>,
+    abrir<FormPendiente<1>>,
+    abrir<Form2>,
+    abrir<FormPendiente<3>>,
+    abrir<FormPendiente<4>>,
+    abrir<FormPendiente<5>>,
+    abrir<Form6>,
+    abrir<Form7>,
+    abrir<Form8>,
 };
 
 }  // namespace

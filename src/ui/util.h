@@ -20,6 +20,13 @@ inline const QString kFiltroDatos = QStringLiteral(
 // A y NumTrabajos como estaban.
 void AbrirFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo);
 
+// Deja elegir un fichero de tres columnas (el diálogo no exige que exista) y,
+// si se lee entero, sustituye con él el problema cargado: NumTrabajos, las
+// tablas A, B y C y NombreFichero; HayDatos no cambia. Si se cancela o falla
+// no cambia nada; un fallo se avisa con su descripción. Devuelve true si
+// quedó leído.
+bool AbrirTresColumnas(Programa& programa, QWidget* ventana, DialogoFichero& dialogo);
+
 // Deja elegir un nombre y escribe la tabla A de una vez (un fallo nunca deja
 // un fichero a medias). Devuelve true si el fichero quedó escrito.
 bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo);

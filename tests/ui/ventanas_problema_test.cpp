@@ -2,12 +2,16 @@
 // con "&Cancelar", Esc o la barra de título, y dejar de mostrar resultados
 // cuando se carga otro problema.
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "prueba_problema.h"
 #include "ui/form2.h"
 #include "ui/form6.h"
+#include "ui/form7.h"
+#include "ui/form8.h"
 #include "ui/form_datos.h"
 #include "ui/form_pendiente.h"
 #include "ui/form_principal.h"
@@ -51,6 +55,47 @@ struct Rasgos<Form6> {
     }
 };
 
+// Deja `contenido` en un fichero que el siguiente diálogo de abrir elegirá, y
+// pulsa `boton` de la ventana `v` para abrirlo.
+void abrirFichero(Ventana& v, const char* boton, const QByteArray& contenido) {
+    QTemporaryDir carpeta;
+    const QString ruta = carpeta.filePath(QStringLiteral("datos.txt"));
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+    f.close();
+    dynamic_cast<PlataformaGuion&>(v.programa().plataforma()).ficherosAbrir = {ruta};
+    v.findChild<QPushButton*>(QString::fromLatin1(boton))->click();
+}
+
+template <>
+struct Rasgos<Form7> {
+    static constexpr int numero = 7;
+    static constexpr bool respondeEsc = true;
+    static constexpr bool resuelve = true;
+    static void resolver(PruebaProblema&, Form7& f) {
+        abrirFichero(f, "CmdAbrir", "2\r\n3 1 4\r\n2 2 5\r\n");
+        QMetaObject::invokeMethod(&f, "CmdResolver_Click");
+    }
+};
+
+template <>
+struct Rasgos<Form8> {
+    static constexpr int numero = 8;
+    static constexpr bool respondeEsc = true;
+    static constexpr bool resuelve = true;
+    // Cuatro trabajos, uno por trayectoria.
+    static void resolver(PruebaProblema&, Form8& f) {
+        abrirFichero(f.programa().ventana<Form_principal>(), "CmdAbrir",
+                     "4\r\n1 0\r\n0 1\r\n10 10\r\n1 1\r\n");
+        for (const char* caja : {"Text1", "Text2", "Text3", "Text4"})
+            f.findChild<QLineEdit*>(QString::fromLatin1(caja))->setText(QStringLiteral("1"));
+        dynamic_cast<PlataformaGuion&>(f.programa().plataforma()).textos = {
+            QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+        QMetaObject::invokeMethod(&f, "CmdResolver_Click");
+    }
+};
+
 template <typename T>
 class VentanaProblemaTest : public PruebaProblema {
 protected:
@@ -74,7 +119,7 @@ protected:
 };
 
 using Ventanas = ::testing::Types<FormPendiente<1>, Form2, FormPendiente<3>, FormPendiente<4>,
-                                  FormPendiente<5>, Form6, FormPendiente<7>, FormPendiente<8>>;
+                                  FormPendiente<5>, Form6, Form7, Form8>;
 TYPED_TEST_SUITE(VentanaProblemaTest, Ventanas);
 
 TYPED_TEST(VentanaProblemaTest, CancelarVuelveALaPrincipal) {

@@ -1,0 +1,55 @@
+#pragma once
+// Taller de dos máquinas con a lo sumo dos operaciones por trabajo
+// (J2 | mj <= 2 | Cmax): regla de Jackson.
+//
+// Regla: los trabajos M1-->M2 se ordenan por Johnson con la máquina 1
+// primero y los M2-->M1 con la máquina 2 primero (SecuenciaJohnson). La
+// máquina 1 procesa sin huecos desde 0 el bloque M1-->M2, después los
+// trabajos que solo van a ella en el orden dado y después los M2-->M1 en el
+// orden en que salen de la máquina 2; la máquina 2, al revés. Cada operación
+// empieza en cuanto su máquina está libre y, si es la segunda del trabajo,
+// en cuanto ha terminado la primera.
+// Complejidad: O(N log N).
+// Empates: en cada bloque, los de SecuenciaJohnson sobre la lista; a igual
+// fin en la primera máquina, el orden de la lista (OrdenarListaPorFin).
+//
+// Los trabajos que no figuran en ninguna lista no se programan.
+
+#include <vector>
+
+#include "core/problema.h"
+#include "core/resultado.h"
+#include "solvers/johnson.h"
+#include "solvers/taller.h"
+
+namespace cronavel {
+
+// Los números de trabajo de cada trayectoria, en el orden en que se dieron.
+struct RutasJ2 {
+    std::vector<Entero> ListaM1;    // solo la máquina 1
+    std::vector<Entero> ListaM2;    // solo la máquina 2
+    std::vector<Entero> ListaM1M2;  // la máquina 1 y después la 2
+    std::vector<Entero> ListaM2M1;  // la máquina 2 y después la 1
+};
+
+// Reordena `lista` de modo que crezcan los fines de sus trabajos en
+// `tramos` (el del trabajo j en tramos[j - 1]); a igual fin se conserva el
+// orden de la lista.
+void OrdenarListaPorFin(std::vector<Entero>& lista, const std::vector<Tramo>& tramos);
+
+// Regla de Jackson (tiempos[k] son los del trabajo k + 1). Rechaza un número
+// de trabajo fuera de 1..N o que figure más de una vez, un tiempo negativo
+// de una operación de las listas, un tiempo no menor que 30000 de un trabajo
+// de los bloques y un final por encima de 32767. Los tramos de un trabajo
+// que no pasa por una máquina quedan en {0, 0}.
+Resultado<ProgramaTaller> ReglaJackson(const std::vector<TiemposF2>& tiempos, RutasJ2 rutas);
+
+// Resuelve el problema cargado (tabla A: máquina 1 en `proceso`, máquina 2
+// en `limite`) con las rutas dadas: si la instancia no cabe o las rutas no
+// valen lo rechaza sin cambiar nada; si no, restablece la tabla A, crea la
+// tabla B con una fila por trabajo que pasa por la máquina 2 (la fila j es
+// la del trabajo j; las demás, a cero), escribe los tiempos de las dos
+// máquinas, las deja ordenadas por fin y devuelve el makespan.
+Resultado<Entero> ResolverJackson(Problema& p, const RutasJ2& rutas);
+
+}  // namespace cronavel
