@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "impresion.h"
+
 namespace cronavel {
 namespace {
 

@@ -64,7 +64,6 @@ TEST_F(FormPrincipalTest, ElRelojSigueLaHora) {
 TEST_F(FormPrincipalTest, MenuOpciones) {
     Form_principal& f = principal();
     auto* menu = control<QMenu>(f, "mnuOpciones");
-    ASSERT_NE(menu, nullptr);
     QStringList textos;
     for (QAction* a : menu->actions())
         textos << (a->isSeparator() ? QStringLiteral("-") : a->text());

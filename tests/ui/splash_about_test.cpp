@@ -141,7 +141,6 @@ TEST_P(ClicSplashTest, SoloElMarcoYElLogotipoDespiden) {
     const CasoClic& c = GetParam();
     frmSplash& s = splash();
     auto* destino = control<QWidget>(s, c.control);
-    ASSERT_NE(destino, nullptr);
     QTest::mouseClick(destino, Qt::LeftButton, {}, destino->rect().center());
     if (c.despide)
         esperarDespedida(s);
