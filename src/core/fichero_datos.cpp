@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "core/texto_legible.h"
+
 namespace cronavel {
 
 namespace {
@@ -27,8 +29,10 @@ private:
 
 // Un número entero de 16 bits, o el rechazo que nombra `que`.
 Resultado<Entero> convertir(std::string_view ficha, const std::string& que) {
+    // Un signo como mucho: std::from_chars admite el menos y el más se quita
+    // aquí, salvo delante de un menos ("+-5" no es un número).
     std::string_view cifras = ficha;
-    if (!cifras.empty() && cifras.front() == '+') cifras.remove_prefix(1);
+    if (cifras.size() > 1 && cifras[0] == '+' && cifras[1] != '-') cifras.remove_prefix(1);
     long long v = 0;
     const auto [fin, ec] = std::from_chars(cifras.data(), cifras.data() + cifras.size(), v);
     const bool entero = !cifras.empty() && fin == cifras.data() + cifras.size() &&
@@ -36,7 +40,7 @@ Resultado<Entero> convertir(std::string_view ficha, const std::string& que) {
     std::string descripcion;
     if (!entero) {
         descripcion.append("\"")
-            .append(ficha)
+            .append(textoLegible(ficha))
             .append("\" no es un número entero (")
             .append(que)
             .append(").");
@@ -45,7 +49,7 @@ Resultado<Entero> convertir(std::string_view ficha, const std::string& que) {
     const auto corto = ec == std::errc{} ? aEntero(v) : std::nullopt;
     if (!corto) {
         descripcion.append("El número ")
-            .append(ficha)
+            .append(textoLegible(ficha))
             .append(" (")
             .append(que)
             .append(") está fuera del rango de -32768 a 32767.");

@@ -1,9 +1,7 @@
 #include "core/numeros.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace cronavel {
 
@@ -34,13 +32,29 @@ std::string_view recortar(std::string_view t) {
 
 bool esCifra(char c) { return c >= '0' && c <= '9'; }
 
+// Un número comprobado, sin exponente y sin signo más ("-12.5", "3"), a real.
+// std::from_chars no mira la configuración regional: el separador es siempre
+// el punto. Fuera del rango de double da, como strtod, infinito si sobra y
+// cero si falta.
+double convertirDecimal(std::string_view t) {
+    double v = 0;
+    const auto [fin, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc::result_out_of_range) return v;
+    const bool sobra = t.find_first_of("123456789") < t.find('.');
+    const double magnitud = sobra ? HUGE_VAL : 0.0;
+    return t.front() == '-' ? -magnitud : magnitud;
+}
+
 }  // namespace
 
 std::optional<double> leerNumero(std::string_view texto, char separadorDecimal) {
     const std::string_view t = recortar(texto);
     std::string normal;
     std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) normal += t[i++];
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        if (t[i] == '-') normal += '-';  // std::from_chars no admite el más
+        ++i;
+    }
     int cifras = 0;
     bool decimal = false;
     for (; i < t.size(); ++i) {
@@ -56,7 +70,7 @@ std::optional<double> leerNumero(std::string_view texto, char separadorDecimal) 
         }
     }
     if (cifras == 0) return std::nullopt;
-    return std::strtod(normal.c_str(), nullptr);
+    return convertirDecimal(normal);
 }
 
 std::optional<Entero> leerEntero(std::string_view texto, char separadorDecimal) {
@@ -69,7 +83,10 @@ double leerNumeroInicial(std::string_view texto) {
     std::size_t i = 0;
     while (i < texto.size() && esBlanco(texto[i])) ++i;
     std::string normal;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) normal += texto[i++];
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
+        if (texto[i] == '-') normal += '-';
+        ++i;
+    }
     int cifras = 0;
     while (i < texto.size() && esCifra(texto[i])) normal += texto[i++], ++cifras;
     if (i < texto.size() && texto[i] == '.') {
@@ -85,33 +102,33 @@ double leerNumeroInicial(std::string_view texto) {
         while (j < texto.size() && esCifra(texto[j])) exponente += texto[j++];
         if (j > inicio) normal += exponente;
     }
-    const double v = std::strtod(normal.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    double v = 0;
+    const auto [fin, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), v);
+    // Fuera del rango de double, por arriba o por abajo, queda en 0.
+    return ec == std::errc{} && std::isfinite(v) ? v : 0.0;
 }
 
 std::string formatoGeneral(double valor, int cifras, char separadorDecimal) {
     if (std::isnan(valor)) return "NaN";
     if (std::isinf(valor)) return valor < 0 ? "-Inf" : "Inf";
+    if (valor == 0) return "0";  // también -0
+    // Como "%.*G" de printf en la configuración "C", que es lo que std::to_chars
+    // promete: sin ceros sobrantes y con al menos dos cifras de exponente.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", cifras, valor);
-    std::string s = buf;
-    const auto posE = s.find('E');
-    std::string mantisa = s.substr(0, posE);
-    const std::string exponente = posE == std::string::npos ? "" : s.substr(posE);
-    if (mantisa.find('.') != std::string::npos) {
-        while (mantisa.back() == '0') mantisa.pop_back();
-        if (mantisa.back() == '.') mantisa.pop_back();
-    }
-    if (mantisa == "-0") mantisa = "0";
-    for (char& c : mantisa)
+    char* fin = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, cifras).ptr;
+    std::string s(buf, fin);
+    for (char& c : s) {
         if (c == '.') c = separadorDecimal;
-    return mantisa + exponente;
+        if (c == 'e') c = 'E';
+    }
+    return s;
 }
 
 std::string numeroConBlancos(long long valor) {
+    char buf[24];
+    char* fin = std::to_chars(buf, buf + sizeof buf, valor).ptr;
     std::string s = valor < 0 ? std::string() : std::string(1, ' ');
-    s += std::to_string(valor);
-    s += ' ';
+    s.append(buf, fin).push_back(' ');
     return s;
 }
 

@@ -2,6 +2,10 @@
 // Reglas numéricas del programa: todos los tiempos, recuentos y sumas son
 // enteros de 16 bits con signo. Nada se desborda en silencio: cada operación
 // que puede salirse del rango devuelve std::nullopt y el que llama avisa.
+// Leer y escribir números no pasa nunca por la configuración regional de la
+// biblioteca de C, que Qt pone al arrancar: un 0.1 es 0.1 y una semilla da la
+// misma instancia en cualquier sistema. El separador decimal que ve el
+// usuario lo pasa la ventana.
 
 #include <cstdint>
 #include <optional>

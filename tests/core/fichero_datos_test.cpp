@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "impresion.h"
+
 namespace cronavel {
 namespace {
 
+using namespace std::string_literals;
+
 struct CasoLectura {
     const char* nombre;
-    const char* texto;
+    std::string texto;
     std::vector<std::pair<int, int>> trabajos;  // vacío si la lectura falla
     const char* error;                          // fragmento de la descripción
 };
@@ -36,6 +40,10 @@ TEST_P(LeerDatosTest, LeeOExplicaElFallo) {
 
 const std::vector<std::pair<int, int>> kTres{{4, 10}, {2, 5}, {7, 12}};
 
+// Una ficha muy larga se muestra cortada a 40 caracteres.
+const std::string kLetras = std::string(40, 'a') + "…\" no es";
+const std::string kCifras = "El número " + std::string(40, '9') + "… (el tiempo de proceso";
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeerDatosTest,
     ::testing::Values(
@@ -59,6 +67,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"x\" no es un número entero (la fecha límite del trabajo 1)"},
         CasoLectura{"Fraccion", "2 4.5 1 1 1", {}, "\"4.5\" no es un número entero"},
         CasoLectura{"SoloSigno", "1 - 3", {}, "\"-\" no es un número entero"},
+        CasoLectura{"SoloSignoMas", "1 + 3", {}, "\"+\" no es un número entero"},
+        CasoLectura{"MasYMenos", "1 +-5 3", {}, "\"+-5\" no es un número entero"},
+        CasoLectura{"DosMas", "1 ++5 3", {}, "\"++5\" no es un número entero"},
+        CasoLectura{"Binario",
+                    "\x7F"
+                    "ELF\x02\x01\x01\0\0 1 1"s,
+                    {},
+                    "\"\\x7FELF\\x02\\x01\\x01\\x00\\x00\" no es un número entero"},
+        CasoLectura{"Utf8Invalido", "1 4\xC3(", {}, "\"4\\xC3(\" no es un número entero"},
+        CasoLectura{"Acentos", "1 4 año", {}, "\"año\" no es un número entero"},
+        CasoLectura{"FichaLarga", "1 4 " + std::string(1000, 'a'), {}, kLetras.c_str()},
+        CasoLectura{"CifrasSinFin", "1 " + std::string(1000, '9'), {}, kCifras.c_str()},
         CasoLectura{"FueraDeRango",
                     "1 32768 3",
                     {},

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "impresion.h"
+
 namespace cronavel {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace cronavel {
 namespace {
 
@@ -48,6 +50,11 @@ struct CasoTexto {
     std::optional<int> esperado;
 };
 
+// Fuera del rango de double: el primero no cabe en ningún entero, el segundo
+// se queda en cero.
+const std::string kMasQueUnDouble(400, '9');
+const std::string kMenosQueUnDouble = "-0." + std::string(400, '0') + "1";
+
 class LeerEnteroTest : public ::testing::TestWithParam<CasoTexto> {};
 
 TEST_P(LeerEnteroTest, TextoDelUsuario) {
@@ -71,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTexto{"DosPuntos", "1.2.3", '.', std::nullopt},
                       CasoTexto{"SoloSigno", "-", '.', std::nullopt},
                       CasoTexto{"FueraDeRango", "32768", '.', std::nullopt},
-                      CasoTexto{"MinimoExacto", "-32768", '.', -32768}),
+                      CasoTexto{"MinimoExacto", "-32768", '.', -32768},
+                      CasoTexto{"MasQueUnDouble", kMasQueUnDouble.c_str(), '.', std::nullopt},
+                      CasoTexto{"MenosQueUnDouble", kMenosQueUnDouble.c_str(), '.', 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(LeerNumeroInicialTest, NumeroConQueEmpiezaElTexto) {
@@ -103,6 +112,28 @@ TEST(NumeroConBlancosTest, BlancoDelanteSalvoSignoYBlancoDetras) {
     EXPECT_EQ(numeroConBlancos(0), " 0 ");
     EXPECT_EQ(numeroConBlancos(12), " 12 ");
     EXPECT_EQ(numeroConBlancos(-3), "-3 ");
+}
+
+// Qt pone la configuración regional del sistema al arrancar; con una que
+// escribe los decimales con coma, los números del programa no cambian.
+class ConfiguracionConComaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::setlocale(LC_ALL, "es_ES.UTF-8")) GTEST_SKIP() << "falta es_ES.UTF-8";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(ConfiguracionConComaTest, LeeYEscribeIgual) {
+    EXPECT_DOUBLE_EQ(leerNumeroInicial("0.1"), 0.1);
+    EXPECT_DOUBLE_EQ(leerNumeroInicial("-1.5e2"), -150.0);
+    EXPECT_EQ(leerEntero("2.5", ','), 2);
+    EXPECT_EQ(leerEntero("3,5", ','), 4);
+    EXPECT_EQ(leerEntero("3.5", '.'), 4);
+    EXPECT_EQ(formatoDoble(0.25, '.'), "0.25");
+    EXPECT_EQ(formatoDoble(1e16, '.'), "1E+16");
+    EXPECT_EQ(formatoSimple(2.0f / 3.0f, ','), "0,6666667");
+    EXPECT_EQ(numeroConBlancos(-32768), "-32768 ");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fichero_datos.h"
+#include "impresion.h"
 
 namespace cronavel {
 namespace {

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/fichero_datos.h"
+#include "impresion.h"
 
 namespace cronavel {
 namespace {

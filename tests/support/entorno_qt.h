@@ -6,7 +6,10 @@
 
 #include <QWidget>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
+#include "impresion.h"
 #include "plataforma_guion.h"
 #include "ui/form_principal.h"
 #include "ui/programa.h"
@@ -18,11 +21,16 @@ protected:
     PruebaVentanas();
     ~PruebaVentanas() override;
 
-    // Control hijo de una ventana por su nombre de objeto (falla si no existe).
+    // Control hijo de una ventana por su nombre de objeto. Si no existe, lanza
+    // una excepción que gtest da como fallo de la prueba, con el nombre, en
+    // lugar de seguir con un puntero nulo.
     template <typename T>
     T* control(QWidget& ventana, const char* nombre) {
         T* c = ventana.findChild<T*>(QString::fromLatin1(nombre));
-        EXPECT_NE(c, nullptr) << "No existe el control " << nombre;
+        if (!c)
+            throw std::runtime_error(std::string("No existe el control ") + nombre + " (" +
+                                     T::staticMetaObject.className() + ") en " +
+                                     ventana.metaObject()->className());
         return c;
     }
 

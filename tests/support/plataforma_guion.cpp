@@ -21,6 +21,18 @@ std::optional<T> siguiente(std::deque<std::optional<T>>& cola, const char* que) 
 }
 }  // namespace
 
+PlataformaGuion::~PlataformaGuion() {
+    const auto sobran = [](std::size_t n, const char* que) {
+        if (n > 0) ADD_FAILURE() << "Respuestas preparadas sin usar (" << que << "): " << n;
+    };
+    sobran(respuestas.size(), "preguntas Sí/No");
+    sobran(textos.size(), "cuadro de entrada");
+    sobran(ficherosAbrir.size(), "abrir fichero");
+    sobran(ficherosGuardar.size(), "guardar fichero");
+    sobran(colores.size(), "color");
+    sobran(impresiones.size(), "imprimir");
+}
+
 const Mensaje& PlataformaGuion::ultimoMensaje() const {
     static const Mensaje vacio;
     if (mensajes.empty()) {

@@ -1,7 +1,9 @@
 #pragma once
 // Sustituto de la plataforma para las pruebas: responde a cada diálogo con la
 // siguiente respuesta guionizada y anota todas las llamadas. Un diálogo sin
-// respuesta preparada es un fallo de la prueba (y se responde No o Cancelar).
+// respuesta preparada es un fallo de la prueba (y se responde No o Cancelar),
+// y también lo es una respuesta que queda sin usar al terminar la prueba: el
+// diálogo que la prueba esperaba no llegó.
 
 #include <deque>
 #include <vector>
@@ -12,6 +14,8 @@ namespace cronavel {
 
 class PlataformaGuion : public Plataforma {
 public:
+    ~PlataformaGuion() override;
+
     // Respuestas preparadas, en orden.
     std::deque<Respuesta> respuestas;                  // solo para preguntas Sí/No
     std::deque<std::optional<QString>> textos;         // cuadro de entrada

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "entorno_qt.h"
 #include "ui/form2.h"
@@ -56,7 +57,13 @@ TEST_F(FormPrincipalTest, EstadoInicial) {
 TEST_F(FormPrincipalTest, ElRelojSigueLaHora) {
     Form_principal& f = principal();
     plataforma.momento = QDateTime(QDate(2027, 1, 2), QTime(23, 59, 0));
-    QTest::qWait(1100);
+    // El reloj de la barra de estado lo mueve un QTimer de un segundo: se
+    // adelanta su disparo en lugar de esperarlo.
+    const auto relojes = f.findChildren<QTimer*>();
+    ASSERT_EQ(relojes.size(), 1);
+    EXPECT_TRUE(relojes[0]->isActive());
+    EXPECT_EQ(relojes[0]->interval(), 1000);
+    ASSERT_TRUE(QMetaObject::invokeMethod(relojes[0], "timeout"));
     EXPECT_EQ(control<QLabel>(f, "StatusBar1_Fecha")->text(), "02/01/2027");
     EXPECT_EQ(control<QLabel>(f, "StatusBar1_Hora")->text(), "23:59");
 }
@@ -64,7 +71,6 @@ TEST_F(FormPrincipalTest, ElRelojSigueLaHora) {
 TEST_F(FormPrincipalTest, MenuOpciones) {
     Form_principal& f = principal();
     auto* menu = control<QMenu>(f, "mnuOpciones");
-    ASSERT_NE(menu, nullptr);
     QStringList textos;
     for (QAction* a : menu->actions())
         textos << (a->isSeparator() ? QStringLiteral("-") : a->text());

@@ -41,11 +41,16 @@ TEST_F(SplashTest, TextosYDisposicion) {
     EXPECT_EQ(control<QLabel>(s, "lblProductName")->text(), "Cronavel");
     EXPECT_EQ(control<QLabel>(s, "lblVersion")->text(), "Versión 1.2.2");
 
+    // La plataforma es el sistema en que corre el programa: su nombre completo
+    // (sin el nombre en clave) o, si no cabe, el del núcleo.
     const QString plataforma = control<QLabel>(s, "lblPlatform")->text();
-    EXPECT_TRUE(plataforma.startsWith("Plataforma: ")) << plataforma.toStdString();
-    EXPECT_TRUE(plataforma.endsWith(' ')) << plataforma.toStdString();
-    EXPECT_FALSE(plataforma.contains("Windows")) << plataforma.toStdString();
-    EXPECT_FALSE(plataforma.mid(12).trimmed().isEmpty());
+    ASSERT_TRUE(plataforma.startsWith("Plataforma: ") && plataforma.endsWith(' '))
+        << plataforma.toStdString();
+    const QString sistema = plataforma.mid(12).chopped(1);
+    EXPECT_FALSE(sistema.isEmpty());
+    EXPECT_TRUE(QSysInfo::prettyProductName().startsWith(sistema) ||
+                sistema.compare(QSysInfo::kernelType(), Qt::CaseInsensitive) == 0)
+        << sistema.toStdString();
     EXPECT_EQ(s.windowTitle(), "Prácticas de Cronavel") << "no debe confundirse con la principal";
 
     EXPECT_TRUE(s.windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -141,7 +146,6 @@ TEST_P(ClicSplashTest, SoloElMarcoYElLogotipoDespiden) {
     const CasoClic& c = GetParam();
     frmSplash& s = splash();
     auto* destino = control<QWidget>(s, c.control);
-    ASSERT_NE(destino, nullptr);
     QTest::mouseClick(destino, Qt::LeftButton, {}, destino->rect().center());
     if (c.despide)
         esperarDespedida(s);
