@@ -4,8 +4,10 @@
 // las pruebas construyen un estado nuevo para cada caso.
 
 #include <string>
+#include <vector>
 
 #include "core/generador.h"
+#include "core/punto_eficiente.h"
 #include "core/trabajo.h"
 
 namespace cronavel {
@@ -18,6 +20,8 @@ struct Problema {
     bool HayDatos = false;
     std::string NombreFichero;  // sin carpeta
     Entero NumCadenas = 0;      // cadenas del problema 2
+    // Puntos eficientes del problema 5, en el orden en que se hallaron.
+    std::vector<PuntoEficiente> Eficientes;
     Generador generador;
 };
 
