@@ -1,42 +1,42 @@
 #include "solvers/candidatos.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace cronavel {
 
-Candidatos::Candidatos(const std::vector<TrabajoUnaMaquina>& trabajos,
-                       const std::vector<std::size_t>& porLimite, int holgura, Desempate desempate)
-    : trabajos_(trabajos),
-      porLimite_(porLimite),
+OrdenCandidatos PrepararCandidatos(const std::vector<TrabajoUnaMaquina>& trabajos,
+                                   Desempate desempate) {
+    OrdenCandidatos orden;
+    orden.porPreferencia.resize(trabajos.size());
+    std::iota(orden.porPreferencia.begin(), orden.porPreferencia.end(), std::size_t{0});
+    // Estable: a igualdad de lo que se compara, el menor número delante.
+    std::stable_sort(orden.porPreferencia.begin(), orden.porPreferencia.end(),
+                     [&](std::size_t a, std::size_t b) {
+                         const TrabajoUnaMaquina& x = trabajos[a];
+                         const TrabajoUnaMaquina& y = trabajos[b];
+                         if (x.proceso != y.proceso) return x.proceso > y.proceso;
+                         return desempate == Desempate::PorLimite && x.limite > y.limite;
+                     });
+    for (std::size_t lugar = 0; lugar < orden.porPreferencia.size(); ++lugar)
+        orden.entradas.push_back({trabajos[orden.porPreferencia[lugar]].limite, lugar});
+    // Entran cuando T baja hasta su fecha tope: la más tardía, la primera.
+    std::sort(orden.entradas.begin(), orden.entradas.end(),
+              [](const auto& a, const auto& b) { return a.limite > b.limite; });
+    return orden;
+}
+
+Candidatos::Candidatos(const OrdenCandidatos& orden, int holgura)
+    : orden_(orden),
       holgura_(holgura),
-      desempate_(desempate),
-      listos_(Menor{this}) {}
-
-bool Candidatos::Menor::operator()(std::size_t a, std::size_t b) const {
-    // Cierto si `a` cede ante `b`: el montículo saca primero al que no cede.
-    const TrabajoUnaMaquina& x = c->trabajos_[a];
-    const TrabajoUnaMaquina& y = c->trabajos_[b];
-    if (x.proceso != y.proceso) return x.proceso < y.proceso;
-    if (c->desempate_ == Desempate::PorLimite && x.limite != y.limite) return x.limite < y.limite;
-    return a > b;
-}
-
-std::optional<std::size_t> Candidatos::SeleccionarCandidato(int T) {
-    while (siguiente_ < porLimite_.size() &&
-           trabajos_[porLimite_[siguiente_]].limite + holgura_ >= T)
-        listos_.push(porLimite_[siguiente_++]);
-    if (listos_.empty()) return std::nullopt;
-    const std::size_t elegido = listos_.top();
-    listos_.pop();
-    return elegido;
-}
+      listos_(palabras(orden.entradas.size())),
+      resumen_(palabras(listos_.size())) {}
 
 std::optional<Secuencia> ConstruirHaciaAtras(const std::vector<TrabajoUnaMaquina>& trabajos,
-                                             const std::vector<std::size_t>& porLimite, int holgura,
-                                             Desempate desempate) {
+                                             const OrdenCandidatos& orden, int holgura) {
     int T = 0;
     for (const TrabajoUnaMaquina& t : trabajos) T += t.proceso;
-    Candidatos candidatos(trabajos, porLimite, holgura, desempate);
+    Candidatos candidatos(orden, holgura);
     Secuencia secuencia(trabajos.size());
     for (std::size_t puesto = trabajos.size(); puesto-- > 0;) {
         const auto elegido = candidatos.SeleccionarCandidato(T);

@@ -12,14 +12,19 @@
 // las dos cosas, el menor número (problemas 4 y 5), de modo que el retraso
 // máximo es el menor posible entre las planificaciones de menor suma. Un
 // trabajo de tiempo 0 es un candidato como otro cualquiera.
-// Complejidad: O(log N) amortizado por elección. En lugar de recorrer la
-// tabla en cada pasada, un montículo guarda los trabajos cuya fecha tope ya
-// alcanza T: como T solo baja, cada trabajo entra una vez, en el orden de
-// OrdenLimiteDecreciente, y el mejor sale el primero. La elección es la misma
-// que la del recorrido de la tabla con la regla de arriba.
+// Complejidad: la preferencia entre dos trabajos no depende de T ni de la
+// holgura, así que se ordenan una vez por preferencia y por fecha límite,
+// O(N log N) (PrepararCandidatos). Después, cada construcción es una cola de
+// prioridad sobre ese orden: como T solo baja, cada trabajo entra una vez,
+// cuando su fecha tope alcanza T, y el preferido sale el primero; con un bit
+// por trabajo y un bit por cada 64, entrar cuesta O(1) y salir O(N / 4096),
+// unas pocas palabras para los tamaños del programa. La elección es la misma
+// que la de recorrer la tabla en cada pasada con la regla de arriba.
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
-#include <queue>
 #include <vector>
 
 #include "solvers/una_maquina.h"
@@ -28,15 +33,27 @@ namespace cronavel {
 
 enum class Desempate { PorNumero, PorLimite };
 
+// Lo que la elección necesita de los trabajos y no depende de la holgura: se
+// prepara una vez para todas las construcciones de una instancia.
+struct OrdenCandidatos {
+    // Un trabajo que pasa a poder acabar en T: su fecha límite y su lugar en
+    // porPreferencia.
+    struct Entrada {
+        int limite = 0;
+        std::size_t lugar = 0;
+    };
+    std::vector<Entrada> entradas;            // por fecha límite decreciente
+    std::vector<std::size_t> porPreferencia;  // posiciones, la preferida la primera
+};
+OrdenCandidatos PrepararCandidatos(const std::vector<TrabajoUnaMaquina>& trabajos,
+                                   Desempate desempate);
+
 class Candidatos {
 public:
-    // `porLimite` es OrdenLimiteDecreciente(trabajos), que no depende de la
-    // holgura y se calcula una vez para todas las construcciones.
-    Candidatos(const std::vector<TrabajoUnaMaquina>& trabajos,
-               const std::vector<std::size_t>& porLimite, int holgura, Desempate desempate);
-    // El montículo compara a través de esta instancia: no se copia.
-    Candidatos(const Candidatos&) = delete;
-    Candidatos& operator=(const Candidatos&) = delete;
+    // `orden` es el de PrepararCandidatos y debe durar lo que dure esta
+    // instancia.
+    Candidatos(const OrdenCandidatos& orden, int holgura);
+    Candidatos(OrdenCandidatos&&, int) = delete;
 
     // El trabajo que termina en T, que desde ese momento deja de estar
     // pendiente, o std::nullopt si ningún pendiente puede terminar en T. T no
@@ -44,25 +61,45 @@ public:
     std::optional<std::size_t> SeleccionarCandidato(int T);
 
 private:
-    struct Menor {
-        const Candidatos* c;
-        bool operator()(std::size_t a, std::size_t b) const;
-    };
+    static constexpr std::size_t kBits = 64;
+    static std::size_t palabras(std::size_t bits) { return (bits + kBits - 1) / kBits; }
 
-    const std::vector<TrabajoUnaMaquina>& trabajos_;
-    const std::vector<std::size_t>& porLimite_;
+    const OrdenCandidatos& orden_;
     int holgura_;
-    Desempate desempate_;
-    std::size_t siguiente_ = 0;
-    std::priority_queue<std::size_t, std::vector<std::size_t>, Menor> listos_;
+    std::size_t siguiente_ = 0;  // la próxima de las entradas
+    // Los que ya pueden acabar en T, por su lugar de preferencia: un bit por
+    // trabajo y un bit de resumen por cada palabra que tiene alguno.
+    std::vector<std::uint64_t> listos_;
+    std::vector<std::uint64_t> resumen_;
 };
+
+// En la cabecera para que se expanda dentro del bucle que la llama: devolver
+// el std::optional por la pila costaba más que la propia elección.
+inline std::optional<std::size_t> Candidatos::SeleccionarCandidato(int T) {
+    const std::vector<OrdenCandidatos::Entrada>& entradas = orden_.entradas;
+    for (; siguiente_ < entradas.size() && entradas[siguiente_].limite + holgura_ >= T;
+         ++siguiente_) {
+        const std::size_t lugar = entradas[siguiente_].lugar;
+        listos_[lugar / kBits] |= std::uint64_t{1} << (lugar % kBits);
+        resumen_[lugar / kBits / kBits] |= std::uint64_t{1} << (lugar / kBits % kBits);
+    }
+    const auto conAlguno =
+        std::find_if(resumen_.begin(), resumen_.end(), [](std::uint64_t r) { return r != 0; });
+    if (conAlguno == resumen_.end()) return std::nullopt;
+    const std::size_t palabra = static_cast<std::size_t>(conAlguno - resumen_.begin()) * kBits +
+                                static_cast<std::size_t>(std::countr_zero(*conAlguno));
+    std::uint64_t& bits = listos_[palabra];
+    const std::size_t lugar = palabra * kBits + static_cast<std::size_t>(std::countr_zero(bits));
+    bits &= bits - 1;
+    if (bits == 0) *conAlguno &= *conAlguno - 1;
+    return orden_.porPreferencia[lugar];
+}
 
 // La construcción entera: N elecciones desde T = suma de los tiempos; cada
 // trabajo elegido acaba en T y T baja en su tiempo. std::nullopt si alguna
 // pasada no halla candidato: entonces ninguna planificación cumple las fechas
-// tope. O(N log N).
+// tope.
 std::optional<Secuencia> ConstruirHaciaAtras(const std::vector<TrabajoUnaMaquina>& trabajos,
-                                             const std::vector<std::size_t>& porLimite, int holgura,
-                                             Desempate desempate);
+                                             const OrdenCandidatos& orden, int holgura);
 
 }  // namespace cronavel

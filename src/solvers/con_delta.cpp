@@ -9,8 +9,8 @@ namespace cronavel {
 
 std::optional<ProgramaDelta> ResolverConDelta(const std::vector<TrabajoUnaMaquina>& trabajos,
                                               int delta) {
-    auto secuencia = ConstruirHaciaAtras(trabajos, OrdenLimiteDecreciente(trabajos), delta,
-                                         Desempate::PorLimite);
+    auto secuencia =
+        ConstruirHaciaAtras(trabajos, PrepararCandidatos(trabajos, Desempate::PorLimite), delta);
     if (!secuencia) return std::nullopt;
     const Medida m = Medir(trabajos, *secuencia);
     return ProgramaDelta{std::move(*secuencia), m.tmax, m.sumaFin};

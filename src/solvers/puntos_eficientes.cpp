@@ -27,8 +27,15 @@ int Umbral(const std::vector<TrabajoUnaMaquina>& trabajos) {
 }
 
 std::string TextoSecuencia(const Secuencia& secuencia) {
-    std::string texto;
-    for (const std::size_t k : secuencia) texto += std::to_string(k + 1) + ' ';
+    // Hasta cinco cifras y el blanco por trabajo, escritas sin pasar por
+    // textos intermedios: con miles de puntos pesa en la enumeración.
+    std::string texto(secuencia.size() * 6, ' ');
+    char* hasta = texto.data();
+    for (const std::size_t k : secuencia) {
+        hasta = std::to_chars(hasta, texto.data() + texto.size(), k + 1).ptr;
+        *hasta++ = ' ';
+    }
+    texto.resize(static_cast<std::size_t>(hasta - texto.data()));
     return texto;
 }
 
@@ -50,13 +57,13 @@ Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
     }
     primera -= menorLimite;
     const int umbral = Umbral(trabajos);
-    const std::vector<std::size_t> porLimite = OrdenLimiteDecreciente(trabajos);
+    const OrdenCandidatos orden = PrepararCandidatos(trabajos, Desempate::PorLimite);
     const float n = static_cast<float>(trabajos.size());
 
     std::vector<PuntoEficiente> puntos;
     avisar(0, primera);
     for (int cota = primera;;) {
-        const auto secuencia = ConstruirHaciaAtras(trabajos, porLimite, cota, Desempate::PorLimite);
+        const auto secuencia = ConstruirHaciaAtras(trabajos, orden, cota);
         if (!secuencia) break;
         const Medida m = Medir(trabajos, *secuencia);
         const auto tmax = aEntero(m.tmax);

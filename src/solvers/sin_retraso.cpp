@@ -7,7 +7,7 @@
 namespace cronavel {
 
 std::optional<Secuencia> ResolverSinRetraso(const std::vector<TrabajoUnaMaquina>& trabajos) {
-    return ConstruirHaciaAtras(trabajos, OrdenLimiteDecreciente(trabajos), 0, Desempate::PorNumero);
+    return ConstruirHaciaAtras(trabajos, PrepararCandidatos(trabajos, Desempate::PorNumero), 0);
 }
 
 Resultado<MediasSinRetraso> ResolverSinRetraso(Problema& p) {

@@ -48,15 +48,6 @@ int TmaxOrdenLimite(const std::vector<TrabajoUnaMaquina>& trabajos) {
     return tmax;
 }
 
-std::vector<std::size_t> OrdenLimiteDecreciente(const std::vector<TrabajoUnaMaquina>& trabajos) {
-    std::vector<std::size_t> orden(trabajos.size());
-    std::iota(orden.begin(), orden.end(), std::size_t{0});
-    std::sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
-        return trabajos[a].limite > trabajos[b].limite;
-    });
-    return orden;
-}
-
 Medida Medir(const std::vector<TrabajoUnaMaquina>& trabajos, const Secuencia& secuencia) {
     Medida m;
     int fin = 0;

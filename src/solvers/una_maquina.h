@@ -37,10 +37,6 @@ Resultado<> ComprobarTrabajos(const std::vector<TrabajoUnaMaquina>& trabajos);
 // menos. O(N log N).
 int TmaxOrdenLimite(const std::vector<TrabajoUnaMaquina>& trabajos);
 
-// Las posiciones por fecha límite decreciente, el orden en que los trabajos
-// pasan a poder ocupar el final cuando el instante T baja. O(N log N).
-std::vector<std::size_t> OrdenLimiteDecreciente(const std::vector<TrabajoUnaMaquina>& trabajos);
-
 // Lo que mide cada problema de una secuencia: su retraso máximo (0 si ningún
 // trabajo llega tarde) y la suma de los fines en simple precisión, sumados en
 // orden de fin.

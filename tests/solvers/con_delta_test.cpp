@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fuerza_bruta.h"
 #include "solvers/candidatos.h"
 
@@ -12,14 +14,13 @@ TEST(SeleccionarCandidatoTest, MayorTiempoYAIgualTiempoLaFechaTopeMasTardia) {
     // (tiempo, fecha tope), todos válidos en T = 15: gana el segundo, el de
     // mayor tiempo, aunque su fecha sea menor.
     const std::vector<TrabajoUnaMaquina> ejemplo{{5, 20}, {8, 15}, {6, 25}};
-    const auto ordenEjemplo = OrdenLimiteDecreciente(ejemplo);
-    EXPECT_EQ(Candidatos(ejemplo, ordenEjemplo, 0, Desempate::PorLimite).SeleccionarCandidato(15),
-              1u);
+    const auto ordenEjemplo = PrepararCandidatos(ejemplo, Desempate::PorLimite);
+    EXPECT_EQ(Candidatos(ordenEjemplo, 0).SeleccionarCandidato(15), 1u);
 
     // Entre los de tiempo 8, la fecha más tardía; a igualdad, el primero.
     const std::vector<TrabajoUnaMaquina> t{{5, 20}, {8, 15}, {6, 25}, {8, 18}, {8, 18}};
-    const auto orden = OrdenLimiteDecreciente(t);
-    Candidatos c(t, orden, 0, Desempate::PorLimite);
+    const auto orden = PrepararCandidatos(t, Desempate::PorLimite);
+    Candidatos c(orden, 0);
     std::vector<std::size_t> elegidos;
     while (const auto k = c.SeleccionarCandidato(15)) elegidos.push_back(*k);
     EXPECT_EQ(elegidos, (std::vector<std::size_t>{3, 4, 1, 2, 0}));
@@ -27,8 +28,8 @@ TEST(SeleccionarCandidatoTest, MayorTiempoYAIgualTiempoLaFechaTopeMasTardia) {
 
 TEST(SeleccionarCandidatoTest, SinCandidatoHastaQueTBajaALaFecha) {
     const std::vector<TrabajoUnaMaquina> t{{0, 3}, {4, 2}};
-    const auto orden = OrdenLimiteDecreciente(t);
-    Candidatos c(t, orden, 0, Desempate::PorNumero);
+    const auto orden = PrepararCandidatos(t, Desempate::PorNumero);
+    Candidatos c(orden, 0);
     EXPECT_EQ(c.SeleccionarCandidato(5), std::nullopt);
     // Un trabajo de tiempo 0 es un candidato como otro cualquiera.
     EXPECT_EQ(c.SeleccionarCandidato(3), 0u);
@@ -38,11 +39,59 @@ TEST(SeleccionarCandidatoTest, SinCandidatoHastaQueTBajaALaFecha) {
 
 TEST(SeleccionarCandidatoTest, LaHolguraSeSumaALaFecha) {
     const std::vector<TrabajoUnaMaquina> t{{1, 10}, {9, 4}};
-    const auto orden = OrdenLimiteDecreciente(t);
-    Candidatos sin(t, orden, 0, Desempate::PorLimite);
+    const auto orden = PrepararCandidatos(t, Desempate::PorLimite);
+    Candidatos sin(orden, 0);
     EXPECT_EQ(sin.SeleccionarCandidato(10), 0u);
-    Candidatos con(t, orden, 6, Desempate::PorLimite);
+    Candidatos con(orden, 6);
     EXPECT_EQ(con.SeleccionarCandidato(10), 1u);
+}
+
+// La construcción recorriendo la tabla en cada pasada, tal como se enuncia
+// la regla: el primer trabajo válido es el primer candidato y otro lo
+// sustituye con más tiempo o, con PorLimite, con el mismo tiempo y una fecha
+// tope más tardía.
+std::optional<Secuencia> recorriendoLaTabla(const std::vector<TrabajoUnaMaquina>& t, int holgura,
+                                            Desempate desempate) {
+    int T = 0;
+    for (const auto& x : t) T += x.proceso;
+    std::vector<bool> pendiente(t.size(), true);
+    Secuencia s(t.size());
+    for (std::size_t puesto = t.size(); puesto-- > 0;) {
+        std::optional<std::size_t> elegido;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (!pendiente[k] || t[k].limite + holgura < T) continue;
+            const auto& e = t[elegido.value_or(k)];
+            if (!elegido || t[k].proceso > e.proceso ||
+                (desempate == Desempate::PorLimite && t[k].proceso == e.proceso &&
+                 t[k].limite > e.limite))
+                elegido = k;
+        }
+        if (!elegido) return std::nullopt;
+        pendiente[*elegido] = false;
+        s[puesto] = *elegido;
+        T -= t[*elegido].proceso;
+    }
+    return s;
+}
+
+TEST(ConstruirHaciaAtrasTest, LasMismasEleccionesQueRecorriendoLaTabla) {
+    // Tamaños a uno y otro lado de las palabras de 64 bits y de los 4096
+    // trabajos que cubre una palabra de resumen; muchos empates.
+    std::mt19937 azar(7);
+    for (const int n : {1, 63, 64, 65, 130, 4097, 5000}) {
+        std::vector<TrabajoUnaMaquina> t;
+        for (int k = 0; k < n; ++k)
+            t.push_back({std::uniform_int_distribution(0, 6)(azar),
+                         std::uniform_int_distribution(0, 4 * n)(azar)});
+        for (const Desempate desempate : {Desempate::PorNumero, Desempate::PorLimite}) {
+            const OrdenCandidatos orden = PrepararCandidatos(t, desempate);
+            for (const int holgura : {0, n, 2 * n, 4 * n}) {
+                SCOPED_TRACE(testing::Message() << "N " << n << ", holgura " << holgura);
+                EXPECT_EQ(ConstruirHaciaAtras(t, orden, holgura),
+                          recorriendoLaTabla(t, holgura, desempate));
+            }
+        }
+    }
 }
 
 TEST(ResolverConDeltaTest, OptimoFrenteATodasLasSecuenciasParaCadaDelta) {
