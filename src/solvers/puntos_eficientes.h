@@ -10,7 +10,8 @@
 // pasada sin candidato; esa planificación a medias se descarta). La lista es
 // exactamente el conjunto de puntos eficientes (F medio, Tmax), uno por
 // punto, con Tmax estrictamente decreciente.
-// Complejidad: O(N log N) por punto (Candidatos), a lo sumo D + 1 puntos.
+// Complejidad: O(N log N) una vez (PrepararCandidatos) y, por punto, una
+// construcción de coste casi lineal y su texto; a lo sumo D + 1 puntos.
 // Empates: los de ResolverConDelta.
 
 #include <functional>
