@@ -124,6 +124,21 @@ std::string formatoGeneral(double valor, int cifras, char separadorDecimal) {
     return s;
 }
 
+std::string formatoCentesimas(double valor, char separadorDecimal) {
+    if (!std::isfinite(valor)) return formatoGeneral(valor, 7, separadorDecimal);
+    char buf[64];
+    const auto escrito =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::fixed, 2);
+    std::string s(buf, escrito.ptr);
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    if (s.empty()) return "0";
+    if (s.starts_with("0.")) s.erase(0, 1);
+    for (char& c : s)
+        if (c == '.') c = separadorDecimal;
+    return (valor < 0 && s != "0" ? "-" : "") + s;
+}
+
 std::string numeroConBlancos(long long valor) {
     char buf[24];
     char* fin = std::to_chars(buf, buf + sizeof buf, valor).ptr;

@@ -49,6 +49,11 @@ std::string formatoGeneral(double valor, int cifras, char separadorDecimal);
 inline std::string formatoDoble(double v, char sep) { return formatoGeneral(v, 15, sep); }
 inline std::string formatoSimple(float v, char sep) { return formatoGeneral(v, 7, sep); }
 
+// Un real con dos decimales a lo sumo, sin ceros de más a la derecha ni
+// cifra delante del separador cuando no llega a uno: 0,25 da ",25", 12,5 da
+// "12,5" y 3 da "3". Es el rótulo de los puntos del gráfico del problema 5.
+std::string formatoCentesimas(double valor, char separadorDecimal);
+
 // Un número tal como se escribe en los ficheros de datos y en los gráficos:
 // un blanco (o el signo menos) delante de las cifras y un blanco detrás.
 std::string numeroConBlancos(long long valor);

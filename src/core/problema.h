@@ -8,6 +8,7 @@
 
 #include "core/cadena.h"
 #include "core/generador.h"
+#include "core/punto_eficiente.h"
 #include "core/trabajo.h"
 
 namespace cronavel {
@@ -21,6 +22,8 @@ struct Problema {
     std::string NombreFichero;    // sin carpeta
     Entero NumCadenas = 0;        // cadenas del problema 2
     std::vector<Cadena> Cadenas;  // las del último "&Resolver" del problema 2, en su orden
+    // Puntos eficientes del problema 5, en el orden en que se hallaron.
+    std::vector<PuntoEficiente> Eficientes;
     Generador generador;
 };
 

@@ -1,6 +1,9 @@
 #include "ui/despacho.h"
 
 #include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/form4.h"
+#include "ui/form5.h"
 #include "ui/form6.h"
 #include "ui/form7.h"
 #include "ui/form8.h"
@@ -22,9 +25,9 @@ using Apertura = void (*)(Programa&);
 constexpr Apertura kVentanas[] = {
     abrir<FormPendiente<1>>,
     abrir<Form2>,
-    abrir<FormPendiente<3>>,
-    abrir<FormPendiente<4>>,
-    abrir<FormPendiente<5>>,
+    abrir<Form3>,
+    abrir<Form4>,
+    abrir<Form5>,
     abrir<Form6>,
     abrir<Form7>,
     abrir<Form8>,

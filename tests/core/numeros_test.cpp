@@ -108,6 +108,16 @@ TEST(FormatoGeneralTest, CifrasSignificativasYSeparador) {
     EXPECT_EQ(formatoDoble(-0.0, '.'), "0");
 }
 
+TEST(FormatoCentesimasTest, DosDecimalesALoSumoYSinCeroDelante) {
+    EXPECT_EQ(formatoCentesimas(0.25, ','), ",25");
+    EXPECT_EQ(formatoCentesimas(12.5, ','), "12,5");
+    EXPECT_EQ(formatoCentesimas(3.0, ','), "3");
+    EXPECT_EQ(formatoCentesimas(10.256, '.'), "10.26");
+    EXPECT_EQ(formatoCentesimas(0.999, ','), "1");
+    EXPECT_EQ(formatoCentesimas(0.0, ','), "0");
+    EXPECT_EQ(formatoCentesimas(-0.5, ','), "-,5");
+}
+
 TEST(NumeroConBlancosTest, BlancoDelanteSalvoSignoYBlancoDetras) {
     EXPECT_EQ(numeroConBlancos(0), " 0 ");
     EXPECT_EQ(numeroConBlancos(12), " 12 ");

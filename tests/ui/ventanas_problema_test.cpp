@@ -9,6 +9,9 @@
 
 #include "prueba_problema.h"
 #include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/form4.h"
+#include "ui/form5.h"
 #include "ui/form6.h"
 #include "ui/form7.h"
 #include "ui/form8.h"
@@ -41,6 +44,41 @@ struct Rasgos<Form2> {
     static void resolver(PruebaProblema&, Form2& f) {
         f.findChild<QLineEdit*>(QStringLiteral("Caja(1)"))->setText(QStringLiteral("2"));
         f.findChild<QLineEdit*>(QStringLiteral("Caja(2)"))->setText(QStringLiteral("1"));
+        QMetaObject::invokeMethod(&f, "CmdResolver_Click");
+    }
+};
+
+template <>
+struct Rasgos<Form3> {
+    static constexpr int numero = 3;
+    static constexpr bool respondeEsc = false;
+    static constexpr bool resuelve = true;
+    static void resolver(PruebaProblema&, Form3& f) {
+        // El problema de la prueba retrasa un trabajo en cualquier orden.
+        Problema& p = f.programa().problema();
+        for (int i = 1; i <= p.NumTrabajos; ++i) p.Trabajos[i].limite = 8;
+        QMetaObject::invokeMethod(&f, "CmdResolver_Click");
+    }
+};
+
+template <>
+struct Rasgos<Form4> {
+    static constexpr int numero = 4;
+    static constexpr bool respondeEsc = true;
+    static constexpr bool resuelve = true;
+    static void resolver(PruebaProblema&, Form4& f) {
+        f.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("10"));
+        QMetaObject::invokeMethod(&f, "CmdResolver_Click");
+    }
+};
+
+template <>
+struct Rasgos<Form5> {
+    static constexpr int numero = 5;
+    static constexpr bool respondeEsc = true;
+    static constexpr bool resuelve = true;
+    static constexpr bool restableceCabecera = false;
+    static void resolver(PruebaProblema&, Form5& f) {
         QMetaObject::invokeMethod(&f, "CmdResolver_Click");
     }
 };
@@ -96,6 +134,16 @@ struct Rasgos<Form8> {
     }
 };
 
+// Al cancelar, la ventana de datos recupera su cabecera de siempre, salvo
+// donde el rasgo dice que la deja como estaba.
+template <typename T>
+constexpr bool restableceCabecera() {
+    if constexpr (requires { Rasgos<T>::restableceCabecera; })
+        return Rasgos<T>::restableceCabecera;
+    else
+        return true;
+}
+
 template <typename T>
 class VentanaProblemaTest : public PruebaProblema {
 protected:
@@ -107,19 +155,20 @@ protected:
 
     // Tras cerrar: la ventana ya no existe, la principal está a la vista con
     // el mismo problema elegido y la ventana de datos con su cabecera.
-    void comprobarVuelta(const Problema& antes) {
+    void comprobarVuelta(const Problema& antes, const QString& cabeceraAntes = kCabeceraDatos) {
         procesarEventos();
         Form_principal& f = programa->ventana<Form_principal>();
         EXPECT_EQ(programa->abierta<T>(), nullptr);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.problemaElegido(), Rasgos<T>::numero);
-        EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), kCabeceraDatos);
+        EXPECT_EQ(programa->ventana<Form_datos>().cabecera(),
+                  restableceCabecera<T>() ? kCabeceraDatos : cabeceraAntes);
         EXPECT_EQ(problema().Trabajos, antes.Trabajos);
     }
 };
 
-using Ventanas = ::testing::Types<FormPendiente<1>, Form2, FormPendiente<3>, FormPendiente<4>,
-                                  FormPendiente<5>, Form6, Form7, Form8>;
+using Ventanas =
+    ::testing::Types<FormPendiente<1>, Form2, Form3, Form4, Form5, Form6, Form7, Form8>;
 TYPED_TEST_SUITE(VentanaProblemaTest, Ventanas);
 
 TYPED_TEST(VentanaProblemaTest, CancelarVuelveALaPrincipal) {
@@ -127,7 +176,7 @@ TYPED_TEST(VentanaProblemaTest, CancelarVuelveALaPrincipal) {
     const Problema antes = this->problema();
     this->programa->fijarCabeceraDatos(kCabeceraResultados);
     this->pulsar(f, "CmdCancelar");
-    this->comprobarVuelta(antes);
+    this->comprobarVuelta(antes, kCabeceraResultados);
 }
 
 TYPED_TEST(VentanaProblemaTest, LaBarraDeTituloHaceLoMismoQueCancelar) {
@@ -135,7 +184,7 @@ TYPED_TEST(VentanaProblemaTest, LaBarraDeTituloHaceLoMismoQueCancelar) {
     const Problema antes = this->problema();
     this->programa->fijarCabeceraDatos(kCabeceraResultados);
     f.close();
-    this->comprobarVuelta(antes);
+    this->comprobarVuelta(antes, kCabeceraResultados);
 }
 
 TYPED_TEST(VentanaProblemaTest, EscCancelaSalvoDondeNoDebe) {

@@ -1,0 +1,48 @@
+#include "solvers/con_delta.h"
+
+#include <string>
+
+#include "core/ordenar.h"
+#include "solvers/candidatos.h"
+
+namespace cronavel {
+
+std::optional<ProgramaDelta> ResolverConDelta(const std::vector<TrabajoUnaMaquina>& trabajos,
+                                              int delta) {
+    auto secuencia =
+        ConstruirHaciaAtras(trabajos, PrepararCandidatos(trabajos, Desempate::PorLimite), delta);
+    if (!secuencia) return std::nullopt;
+    const Medida m = Medir(trabajos, *secuencia);
+    return ProgramaDelta{std::move(*secuencia), m.tmax, m.sumaFin};
+}
+
+Resultado<SolucionDelta> ResolverConDelta(Problema& p, double delta) {
+    const std::vector<TrabajoUnaMaquina> trabajos = LeerTrabajos(p);
+    if (auto validos = ComprobarTrabajos(trabajos); !validos) return validos.rechazo();
+    if (const int menor = TmaxOrdenLimite(trabajos); delta < menor)
+        return Rechazo{"No se puede resolver el problema debido a queTmax = " +
+                       std::to_string(menor) + "\r\nque es máspequeño que el valor introducido."};
+    const auto entero = redondearEntero(delta);
+    if (!entero)
+        return Rechazo{"El valor de delta no cabe en un entero de 16 bits (hasta " +
+                           std::to_string(kEnteroMax) + ").",
+                       DatoDelta};
+    for (std::size_t k = 0; k < trabajos.size(); ++k)
+        if (const int tope = trabajos[k].limite + *entero; !aEntero(tope))
+            return Rechazo{"La fecha límite del trabajo " + std::to_string(k + 1) + " más delta (" +
+                               std::to_string(tope) + ") pasa de " + std::to_string(kEnteroMax) +
+                               ".",
+                           DatoDelta};
+    const auto programa = ResolverConDelta(trabajos, *entero);
+    // Delta no es menor que el retraso del orden por fecha límite: la regla
+    // siempre halla candidato. Si no fuera así, nada se ha escrito todavía.
+    if (!programa) return Rechazo{"No se encontró ninguna planificación con ese valor de delta."};
+
+    GuardarLimites(p);
+    EscribirSecuencia(p, programa->secuencia);
+    OrdenarPorFin(p, p.Trabajos);
+    return SolucionDelta{static_cast<Entero>(programa->tmax),
+                         programa->sumaFin / static_cast<float>(p.NumTrabajos)};
+}
+
+}  // namespace cronavel

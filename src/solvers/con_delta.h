@@ -1,0 +1,53 @@
+#pragma once
+// Problema 4, "1 | | F medio con Tmax <= Delta": menor tiempo medio de flujo
+// sin que ningún trabajo acabe más de Delta unidades después de su fecha
+// límite.
+//
+// Regla: la construcción hacia atrás de Smith con fechas tope (fecha límite
+// más Delta) y el desempate por la fecha tope más tardía
+// (Desempate::PorLimite de SeleccionarCandidato). Da la menor suma de fines
+// para cualquier Delta que no sea menor que el retraso máximo del orden por
+// fecha límite.
+// Complejidad: O(N log N) (Candidatos).
+// Empates: a igual tiempo, la fecha tope más tardía se coloca después; a
+// igualdad de las dos, el menor número.
+
+#include <optional>
+
+#include "core/problema.h"
+#include "core/resultado.h"
+#include "solvers/una_maquina.h"
+
+namespace cronavel {
+
+struct ProgramaDelta {
+    Secuencia secuencia;
+    int tmax = 0;       // retraso máximo de la planificación
+    float sumaFin = 0;  // suma de los fines, en simple precisión
+};
+
+// La planificación de la regla, o std::nullopt si alguna pasada no halla
+// candidato (ninguna planificación cumple Tmax <= delta).
+std::optional<ProgramaDelta> ResolverConDelta(const std::vector<TrabajoUnaMaquina>& trabajos,
+                                              int delta);
+
+// El dato culpable de un rechazo: el valor de Delta, con su caja.
+inline constexpr int DatoDelta = 1;
+
+struct SolucionDelta {
+    Entero tmax = 0;
+    float fmedio = 0;  // suma de los fines entre N, en simple precisión
+};
+
+// Resuelve el problema cargado con el Delta escrito por el usuario (ya
+// comprobado que no es negativo). Se compara con su valor real y se resuelve
+// con el entero más cercano (al par en caso de empate). Rechaza, sin cambiar
+// nada, los datos que no pasan ComprobarTrabajos, un Delta menor que el
+// retraso máximo del orden por fecha límite, y un Delta o una fecha tope que
+// no caben en 16 bits (estos dos con el dato DatoDelta). Si lo acepta,
+// guarda las fechas límite en la tabla B (GuardarLimites) y deja en la tabla
+// A el inicio y el fin de cada trabajo, en orden de fin, con sus propias
+// fechas límite.
+Resultado<SolucionDelta> ResolverConDelta(Problema& p, double delta);
+
+}  // namespace cronavel

@@ -1,0 +1,136 @@
+#include "solvers/puntos_eficientes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "core/ordenar.h"
+#include "solvers/candidatos.h"
+
+namespace cronavel {
+
+namespace {
+
+// El menor retraso (con signo) del orden por fecha límite, o 0 si es negativo.
+int Umbral(const std::vector<TrabajoUnaMaquina>& trabajos) {
+    std::vector<TrabajoUnaMaquina> orden = trabajos;
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](const auto& a, const auto& b) { return a.limite < b.limite; });
+    int fin = 0;
+    int menor = 0;
+    for (std::size_t k = 0; k < orden.size(); ++k) {
+        fin += orden[k].proceso;
+        const int retraso = fin - orden[k].limite;
+        if (k == 0 || retraso < menor) menor = retraso;
+    }
+    return std::max(menor, 0);
+}
+
+std::string TextoSecuencia(const Secuencia& secuencia) {
+    // Hasta cinco cifras y el blanco por trabajo, escritas sin pasar por
+    // textos intermedios: con miles de puntos pesa en la enumeración.
+    std::string texto(secuencia.size() * 6, ' ');
+    char* hasta = texto.data();
+    for (const std::size_t k : secuencia) {
+        hasta = std::to_chars(hasta, texto.data() + texto.size(), k + 1).ptr;
+        *hasta++ = ' ';
+    }
+    texto.resize(static_cast<std::size_t>(hasta - texto.data()));
+    return texto;
+}
+
+}  // namespace
+
+Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
+    const std::vector<TrabajoUnaMaquina>& trabajos, const Progreso& progreso) {
+    if (auto validos = ComprobarTrabajos(trabajos); !validos) return validos.rechazo();
+    const auto avisar = [&](int valor, int maximo) {
+        if (progreso) progreso(valor, maximo);
+    };
+    // La primera cota no debe obligar a nadie: la suma de los tiempos basta
+    // con fechas no negativas; con una fecha negativa hace falta tanto más.
+    int primera = 0;
+    int menorLimite = 0;
+    for (const TrabajoUnaMaquina& t : trabajos) {
+        primera += t.proceso;
+        menorLimite = std::min(menorLimite, t.limite);
+    }
+    primera -= menorLimite;
+    const int umbral = Umbral(trabajos);
+    const OrdenCandidatos orden = PrepararCandidatos(trabajos, Desempate::PorLimite);
+    const float n = static_cast<float>(trabajos.size());
+
+    std::vector<PuntoEficiente> puntos;
+    avisar(0, primera);
+    for (int cota = primera;;) {
+        const auto secuencia = ConstruirHaciaAtras(trabajos, orden, cota);
+        if (!secuencia) break;
+        const Medida m = Medir(trabajos, *secuencia);
+        const auto tmax = aEntero(m.tmax);
+        if (!tmax)
+            return Rechazo{"El retraso máximo de una planificación (" + std::to_string(m.tmax) +
+                           ") pasa de " + std::to_string(kEnteroMax) + "."};
+        puntos.push_back({TextoSecuencia(*secuencia), *tmax, m.sumaFin / n});
+        cota = m.tmax - 1;
+        if (cota < umbral) break;
+        avisar(primera - cota, primera);
+    }
+    avisar(primera, primera);
+    return puntos;
+}
+
+Resultado<> CalcularPuntosEficientes(Problema& p, const Progreso& progreso) {
+    auto puntos = CalcularPuntosEficientes(LeerTrabajos(p), progreso);
+    if (!puntos) return puntos.rechazo();
+    Restablecer(p, p.Trabajos);
+    GuardarLimites(p);
+    p.Eficientes = std::move(*puntos);
+    if (!p.Eficientes.empty())
+        if (auto ultima = ReconstruirPlanificacion(p, p.Eficientes.back().secuencia); !ultima)
+            return ultima.rechazo();
+    return {};
+}
+
+Resultado<Entero> ReconstruirPlanificacion(Problema& p, const std::string& secuencia) {
+    const int n = p.NumTrabajos;
+    std::map<int, int> filaDe;  // número de trabajo -> fila de la tabla A
+    for (int i = 1; i <= n; ++i) filaDe[p.Trabajos[i].numero] = i;
+
+    const Rechazo ajena{"La planificación elegida no corresponde al problema cargado."};
+    std::vector<int> filas;
+    std::vector<bool> vista(static_cast<std::size_t>(n) + 1, false);
+    std::size_t desde = 0;
+    while (desde < secuencia.size()) {
+        const std::size_t blanco = secuencia.find(' ', desde);
+        if (blanco == std::string::npos) return ajena;  // todo número acaba en blanco
+        int numero = 0;
+        const char* primero = secuencia.data() + desde;
+        const char* ultimo = secuencia.data() + blanco;
+        const auto [fin, error] = std::from_chars(primero, ultimo, numero);
+        const auto fila = filaDe.find(numero);
+        if (error != std::errc() || fin != ultimo || fila == filaDe.end() ||
+            vista[static_cast<std::size_t>(fila->second)])
+            return ajena;
+        vista[static_cast<std::size_t>(fila->second)] = true;
+        filas.push_back(fila->second);
+        desde = blanco + 1;
+    }
+    if (static_cast<int>(filas.size()) != n) return ajena;
+    long long reloj = 0;
+    for (const int fila : filas) reloj += p.Trabajos[fila].proceso;
+    if (!aEntero(reloj))
+        return Rechazo{"La planificación elegida acaba en el instante " + std::to_string(reloj) +
+                       ", que pasa de " + std::to_string(kEnteroMax) + "."};
+
+    Entero instante = 0;
+    for (const int fila : filas) {
+        Trabajo& t = p.Trabajos[fila];
+        t.inicio = instante;
+        instante = static_cast<Entero>(instante + t.proceso);
+        t.fin = instante;
+    }
+    OrdenarPorFin(p, p.Trabajos);
+    return instante;
+}
+
+}  // namespace cronavel

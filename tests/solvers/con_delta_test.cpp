@@ -1,0 +1,209 @@
+#include "solvers/con_delta.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "fuerza_bruta.h"
+#include "solvers/candidatos.h"
+
+namespace cronavel {
+namespace {
+
+TEST(SeleccionarCandidatoTest, MayorTiempoYAIgualTiempoLaFechaTopeMasTardia) {
+    // (tiempo, fecha tope), todos válidos en T = 15: gana el segundo, el de
+    // mayor tiempo, aunque su fecha sea menor.
+    const std::vector<TrabajoUnaMaquina> ejemplo{{5, 20}, {8, 15}, {6, 25}};
+    const auto ordenEjemplo = PrepararCandidatos(ejemplo, Desempate::PorLimite);
+    EXPECT_EQ(Candidatos(ordenEjemplo, 0).SeleccionarCandidato(15), 1u);
+
+    // Entre los de tiempo 8, la fecha más tardía; a igualdad, el primero.
+    const std::vector<TrabajoUnaMaquina> t{{5, 20}, {8, 15}, {6, 25}, {8, 18}, {8, 18}};
+    const auto orden = PrepararCandidatos(t, Desempate::PorLimite);
+    Candidatos c(orden, 0);
+    std::vector<std::size_t> elegidos;
+    while (const auto k = c.SeleccionarCandidato(15)) elegidos.push_back(*k);
+    EXPECT_EQ(elegidos, (std::vector<std::size_t>{3, 4, 1, 2, 0}));
+}
+
+TEST(SeleccionarCandidatoTest, SinCandidatoHastaQueTBajaALaFecha) {
+    const std::vector<TrabajoUnaMaquina> t{{0, 3}, {4, 2}};
+    const auto orden = PrepararCandidatos(t, Desempate::PorNumero);
+    Candidatos c(orden, 0);
+    EXPECT_EQ(c.SeleccionarCandidato(5), std::nullopt);
+    // Un trabajo de tiempo 0 es un candidato como otro cualquiera.
+    EXPECT_EQ(c.SeleccionarCandidato(3), 0u);
+    EXPECT_EQ(c.SeleccionarCandidato(3), std::nullopt);
+    EXPECT_EQ(c.SeleccionarCandidato(2), 1u);
+}
+
+TEST(SeleccionarCandidatoTest, LaHolguraSeSumaALaFecha) {
+    const std::vector<TrabajoUnaMaquina> t{{1, 10}, {9, 4}};
+    const auto orden = PrepararCandidatos(t, Desempate::PorLimite);
+    Candidatos sin(orden, 0);
+    EXPECT_EQ(sin.SeleccionarCandidato(10), 0u);
+    Candidatos con(orden, 6);
+    EXPECT_EQ(con.SeleccionarCandidato(10), 1u);
+}
+
+// La construcción recorriendo la tabla en cada pasada, tal como se enuncia
+// la regla: el primer trabajo válido es el primer candidato y otro lo
+// sustituye con más tiempo o, con PorLimite, con el mismo tiempo y una fecha
+// tope más tardía.
+std::optional<Secuencia> recorriendoLaTabla(const std::vector<TrabajoUnaMaquina>& t, int holgura,
+                                            Desempate desempate) {
+    int T = 0;
+    for (const auto& x : t) T += x.proceso;
+    std::vector<bool> pendiente(t.size(), true);
+    Secuencia s(t.size());
+    for (std::size_t puesto = t.size(); puesto-- > 0;) {
+        std::optional<std::size_t> elegido;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            if (!pendiente[k] || t[k].limite + holgura < T) continue;
+            const auto& e = t[elegido.value_or(k)];
+            if (!elegido || t[k].proceso > e.proceso ||
+                (desempate == Desempate::PorLimite && t[k].proceso == e.proceso &&
+                 t[k].limite > e.limite))
+                elegido = k;
+        }
+        if (!elegido) return std::nullopt;
+        pendiente[*elegido] = false;
+        s[puesto] = *elegido;
+        T -= t[*elegido].proceso;
+    }
+    return s;
+}
+
+TEST(ConstruirHaciaAtrasTest, LasMismasEleccionesQueRecorriendoLaTabla) {
+    // Tamaños a uno y otro lado de las palabras de 64 bits y de los 4096
+    // trabajos que cubre una palabra de resumen; muchos empates.
+    std::mt19937 azar(7);
+    for (const int n : {1, 63, 64, 65, 130, 4097, 5000}) {
+        std::vector<TrabajoUnaMaquina> t;
+        for (int k = 0; k < n; ++k)
+            t.push_back({std::uniform_int_distribution(0, 6)(azar),
+                         std::uniform_int_distribution(0, 4 * n)(azar)});
+        for (const Desempate desempate : {Desempate::PorNumero, Desempate::PorLimite}) {
+            const OrdenCandidatos orden = PrepararCandidatos(t, desempate);
+            for (const int holgura : {0, n, 2 * n, 4 * n}) {
+                SCOPED_TRACE(testing::Message() << "N " << n << ", holgura " << holgura);
+                EXPECT_EQ(ConstruirHaciaAtras(t, orden, holgura),
+                          recorriendoLaTabla(t, holgura, desempate));
+            }
+        }
+    }
+}
+
+TEST(ResolverConDeltaTest, OptimoFrenteATodasLasSecuenciasParaCadaDelta) {
+    std::vector<std::vector<TrabajoUnaMaquina>> casos = alAzar(300);
+    // El caso más pequeño en que la regla de sustituir solo con tiempo y
+    // fecha mayores a la vez no da el óptimo.
+    casos.push_back({{1, 10}, {2, 10}});
+    for (const auto& t : casos) {
+        SCOPED_TRACE(describir(t));
+        const std::vector<Valores> v = todas(t);
+        const int menor = TmaxOrdenLimite(t);
+        int total = 0;
+        for (const auto& x : t) total += x.proceso;
+        // Por debajo del retraso del orden por fecha (si lo hay) no hay planificación.
+        if (menor > 0) {
+            EXPECT_EQ(ResolverConDelta(t, menor - 1), std::nullopt);
+        }
+        for (int delta = menor; delta <= total + 40; ++delta) {
+            SCOPED_TRACE(delta);
+            const auto r = ResolverConDelta(t, delta);
+            ASSERT_TRUE(r);
+            const Valores obtenidos = valores(t, r->secuencia);
+            EXPECT_EQ(obtenidos.sumaFin, mejorSuma(v, delta));
+            EXPECT_LE(obtenidos.tmax, delta);
+            EXPECT_EQ(r->tmax, obtenidos.tmax);
+            EXPECT_EQ(r->sumaFin, static_cast<float>(obtenidos.sumaFin));
+        }
+    }
+}
+
+TEST(ResolverConDeltaTest, ConCeroYFechasHolgadasDecideSoloLaRegla) {
+    const auto r = ResolverConDelta({{1, 10}, {2, 10}}, 0);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->secuencia, (Secuencia{0, 1}));
+    EXPECT_EQ(r->sumaFin, 4.0f);
+}
+
+// Retraso máximo del orden por fecha límite: 3 (el trabajo 2 acaba en 5 con
+// fecha 2).
+const std::vector<TrabajoUnaMaquina> kRetrasoTres{{3, 6}, {5, 2}};
+
+TEST(ResolverConDeltaProblemaTest, ElRetrasoDelOrdenPorFechaSeAceptaYLaTablaQuedaPorFin) {
+    Problema p = cargar(kRetrasoTres);
+    const auto s = ResolverConDelta(p, 3.0);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->tmax, 3);
+    EXPECT_EQ(s->fmedio, 6.5f);  // fines 5 y 8
+    EXPECT_EQ(p.Trabajos[1], (Trabajo{2, 5, 2, 0, 5, 0, 0}));
+    EXPECT_EQ(p.Trabajos[2], (Trabajo{1, 3, 6, 5, 8, 0, 0}));
+    ASSERT_EQ(p.Trabajos2.filas(), 2);
+    EXPECT_EQ(p.Trabajos2[1].limite, 6);
+    EXPECT_EQ(p.Trabajos2[2].limite, 2);
+}
+
+TEST(ResolverConDeltaProblemaTest, SeComparaElValorRealYSeResuelveConElEnteroMasCercano) {
+    // Con Delta 3 el trabajo 2 tendría que acabar en 5; con 4 puede ir
+    // delante del 3 y la suma de fines baja de 20 a 16.
+    Problema p = cargar({{3, 6}, {5, 2}, {1, 4}});
+    const auto s = ResolverConDelta(p, 3.5);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(finesPorNumero(p), (std::vector<int>{9, 6, 1}));
+    EXPECT_EQ(s->tmax, 4);
+    Problema q = cargar({{3, 6}, {5, 2}, {1, 4}});
+    ASSERT_TRUE(ResolverConDelta(q, 4.0));
+    EXPECT_EQ(q.Trabajos, p.Trabajos);
+}
+
+struct CasoRechazoDelta {
+    const char* nombre;
+    std::vector<TrabajoUnaMaquina> trabajos;
+    double delta;
+    std::string motivo;
+    int dato;
+};
+
+class RechazoDeltaTest : public ::testing::TestWithParam<CasoRechazoDelta> {};
+
+TEST_P(RechazoDeltaTest, AvisaYNoCambiaNada) {
+    const CasoRechazoDelta& c = GetParam();
+    Problema p = cargar(c.trabajos);
+    // Lo que dejó una solución aceptada antes, si la instancia la admite.
+    static_cast<void>(ResolverConDelta(p, 100.0));
+    const Problema antes = p;
+    const auto s = ResolverConDelta(p, c.delta);
+    ASSERT_FALSE(s);
+    EXPECT_EQ(s.rechazo().motivo, c.motivo);
+    EXPECT_EQ(s.rechazo().dato, c.dato);
+    EXPECT_EQ(p.Trabajos, antes.Trabajos);
+    EXPECT_EQ(p.Trabajos2, antes.Trabajos2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RechazoDeltaTest,
+    ::testing::Values(
+        CasoRechazoDelta{"MenorQueElRetrasoDelOrdenPorFecha", kRetrasoTres, 2.5,
+                         "No se puede resolver el problema debido a queTmax = 3\r\nque es "
+                         "máspequeño que el valor introducido.",
+                         0},
+        CasoRechazoDelta{"DeltaNoCabe", kRetrasoTres, 32767.5,
+                         "El valor de delta no cabe en un entero de 16 bits (hasta 32767).",
+                         DatoDelta},
+        CasoRechazoDelta{"FechaTopeNoCabe",
+                         {{3, 32000}, {5, 2}},
+                         800,
+                         "La fecha límite del trabajo 1 más delta (32800) pasa de 32767.",
+                         DatoDelta},
+        CasoRechazoDelta{"TiempoNegativo",
+                         {{3, 6}, {-5, 2}},
+                         10,
+                         "El tiempo de proceso del trabajo 2 es negativo (-5).",
+                         0}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
+}  // namespace cronavel
