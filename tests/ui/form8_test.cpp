@@ -75,7 +75,8 @@ TEST_F(Form8Test, SeAbreDesdeLaPrincipalComoDiceSuDiseno) {
 
 TEST_F(Form8Test, SinDatosAvisaYNoPreguntaNada) {
     Form8& f = abrir();
-    resolverEjemplo(f);
+    contar(f, {"1", "1", "1", "1"});
+    pulsar(f, "CmdResolver");
     EXPECT_EQ(
         plataforma.mensajes,
         (std::vector<Mensaje>{{"No hay datos cargados", Botones::Aceptar, Icono::Informacion}}));
