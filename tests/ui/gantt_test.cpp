@@ -245,7 +245,8 @@ TEST_F(GanttTest, PintaSobreBlancoConElColorComunEnLaVentana) {
     // Centro de la barra, lejos de los números: de 350 a 350 + 6 × 583 de ancho,
     // de 2000 - 1556 a 2000 de alto.
     EXPECT_EQ(imagen.pixelColor(puntoTwips(1000, 1500)), barra);
-    EXPECT_EQ(gantt().palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(gantt().fondo(), QColor(Qt::red));
+    EXPECT_EQ(gantt().grab().toImage().pixelColor(puntoTwips(100, 100)), QColor(Qt::red));
 }
 
 }  // namespace
