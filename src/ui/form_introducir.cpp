@@ -143,8 +143,9 @@ void Form_introducir::ajustarAlto(const QMargins& margenes) {
     const int marco = margenes.top() + margenes.bottom();
     if (marcoAplicado_ == marco) return;
     marcoAplicado_ = marco;
+    // En píxeles enteros, para que el alto exterior sea exactamente el calculado.
     const double cliente =
-        std::max(disposicion_.altoVentana - aTwips(marco),
+        std::max(aTwips(aPixeles(disposicion_.altoVentana) - marco),
                  static_cast<double>(disposicion_.arribaBotones + kAltoBoton + kMargenInferior));
     fijarTamanoCliente(kAncho, cliente);
 }

@@ -1,5 +1,6 @@
 #include "ui/frmSplash.h"
 
+#include <qdrawutil.h>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSysInfo>
-#include <qdrawutil.h>
 
 #include "ui/form_principal.h"
 #include "ui/fuentes.h"

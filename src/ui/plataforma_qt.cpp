@@ -81,8 +81,8 @@ std::optional<QString> dialogoFichero(QWidget* padre, const DialogoFichero& d,
     QStringList internos;
     for (const FiltroDialogo& f : filtros) internos << f.interno;
     dialogo.setNameFilters(internos);
-    const int elegido = d.indiceFiltro >= 1 && d.indiceFiltro <= internos.size() ? d.indiceFiltro - 1
-                                                                                 : 0;
+    const int elegido =
+        d.indiceFiltro >= 1 && d.indiceFiltro <= internos.size() ? d.indiceFiltro - 1 : 0;
     if (!internos.isEmpty()) dialogo.selectNameFilter(internos[elegido]);
     // La lista de filtros muestra los textos tal como están escritos.
     if (auto* lista = dialogo.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
@@ -96,11 +96,11 @@ std::optional<QString> dialogoFichero(QWidget* padre, const DialogoFichero& d,
                 if (f.visible == texto || f.interno == texto) return f.sufijo;
             return QString();
         };
-        if (!filtros.empty()) dialogo.setDefaultSuffix(filtros[static_cast<std::size_t>(elegido)].sufijo);
-        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
-                         [&dialogo, sufijo](const QString& texto) {
-                             dialogo.setDefaultSuffix(sufijo(texto));
-                         });
+        if (!filtros.empty())
+            dialogo.setDefaultSuffix(filtros[static_cast<std::size_t>(elegido)].sufijo);
+        QObject::connect(
+            &dialogo, &QFileDialog::filterSelected, &dialogo,
+            [&dialogo, sufijo](const QString& texto) { dialogo.setDefaultSuffix(sufijo(texto)); });
     }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;

@@ -24,9 +24,9 @@ namespace cronavel {
 namespace {
 
 // Las doce ventanas a las que llega el color de fondo, en un orden fijo.
-const char* const kVentanasConFondo[] = {
-    "Form_principal", "Form_datos", "Form1", "Form2", "Form3",           "Form4",
-    "Form5",          "Form6",      "Form7", "Form8", "Form_introducir", "Form_Gantt"};
+const char* const kVentanasConFondo[] = {"Form_principal",  "Form_datos", "Form1", "Form2", "Form3",
+                                         "Form4",           "Form5",      "Form6", "Form7", "Form8",
+                                         "Form_introducir", "Form_Gantt"};
 
 bool tomaFondo(const QString& nombre) {
     return std::any_of(std::begin(kVentanasConFondo), std::end(kVentanasConFondo),
@@ -196,19 +196,19 @@ void Ventana::aplicarFondo(const QColor& color) {
 }
 
 void Ventana::protegerControles() {
-    for (QWidget* w : findChildren<QWidget*>()) {
+    // Solo los controles puestos directamente en la ventana tapan su fondo;
+    // los de dentro de un marco ya ven el fondo estándar del marco.
+    for (QWidget* w : area_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w->isWindow()) continue;
         if (qobject_cast<QLabel*>(w)) {
             const QVariant marcada = w->property(kPropiedadTransparente);
-            const bool transparente =
-                marcada.isValid() ? marcada.toBool() : w->parentWidget() == area_;
-            w->setAutoFillBackground(!transparente);
+            w->setAutoFillBackground(marcada.isValid() && !marcada.toBool());
         } else if (qobject_cast<QGroupBox*>(w) || qobject_cast<QRadioButton*>(w) ||
-                   qobject_cast<QCheckBox*>(w) || qobject_cast<QMenuBar*>(w) ||
-                   qobject_cast<QStatusBar*>(w)) {
+                   qobject_cast<QCheckBox*>(w) || qobject_cast<QStatusBar*>(w)) {
             w->setAutoFillBackground(true);
         }
     }
+    if (menu_) menu_->setAutoFillBackground(true);
 }
 
 void Ventana::paintEvent(QPaintEvent* e) {

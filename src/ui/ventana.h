@@ -9,8 +9,8 @@
 // botones de opción y las etiquetas opacas pintan el suyo, el estándar. Las
 // etiquetas puestas directamente en la ventana son transparentes (todas las
 // que el diseño pone ahí lo son) y dejan ver el color; las que están dentro
-// de un marco son opacas. Una etiqueta se puede marcar a mano con
-// fijarTransparente().
+// de un marco muestran el fondo estándar del marco. Una etiqueta de la
+// ventana se puede marcar opaca con fijarTransparente(etiqueta, false).
 
 #include <QColor>
 #include <QMargins>
@@ -51,8 +51,8 @@ public:
 
     // Color de fondo común que pinta esta ventana, si le llega (ver arriba).
     std::optional<QColor> fondo() const { return fondo_; }
-    // Marca una etiqueta como transparente (true) u opaca (false), por encima
-    // de la regla de su lugar.
+    // Marca una etiqueta puesta en la ventana como transparente (true, lo
+    // normal) u opaca (false).
     static void fijarTransparente(QWidget* etiqueta, bool transparente);
 
     // El marco (barra de título y bordes) lo pone el gestor de ventanas, a

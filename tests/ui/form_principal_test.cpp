@@ -1,12 +1,12 @@
 #include "ui/form_principal.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -292,12 +292,13 @@ TEST_F(FormPrincipalTest, ElColorSoloPintaElFondoDeLasVentanasDeLaLista) {
     // El fondo de la ventana y la etiqueta transparente del título muestran el color.
     EXPECT_EQ(pixel(f, 60, 240), color);
     EXPECT_EQ(pixel(f, 1940, 20), color);
-    // El marco (con el sombreado propio del estilo), sus botones de opción y
-    // la barra de estado conservan el suyo.
-    EXPECT_EQ(pixel(f, 120 + 3700, 480 + 670).rgb(),
-              f.findChild<QGroupBox*>("Frame1")->grab().toImage().pixelColor(puntoTwips(3700, 670)).rgb());
-    EXPECT_NE(pixel(f, 120 + 3700, 480 + 670), color);
-    EXPECT_EQ(pixel(f, 240 + 120 + 3000, 480 + 360 + 120), estandar);
+    // El marco conserva su fondo (el estándar, con el sombreado propio del
+    // estilo), y sus botones de opción lo muestran; la barra de estado
+    // conserva el suyo.
+    const QColor marco = pixel(f, 120 + 3700, 480 + 670);
+    EXPECT_NE(marco, color);
+    EXPECT_EQ(pixel(f, 120 + 60, 480 + 60), estandar);
+    EXPECT_EQ(pixel(f, 240 + 120 + 3000, 480 + 360 + 120), marco);
     EXPECT_EQ(pixel(f, 5520 + 10, 10), estandar);
 
     // La ventana de datos, de la lista, lo toma al abrirse: fondo y cabecera transparente.
