@@ -151,6 +151,24 @@ TEST(PlataformaQtTest, TodosLosArchivosYExtensionDelFiltroEnElDialogoReal) {
     EXPECT_EQ(guardar(2, "nuevo"), "nuevo.txt");
     EXPECT_EQ(guardar(1, "gen2"), "gen2");
     EXPECT_EQ(guardar(3, "otro.dat"), "otro.dat");
+
+    // Antes de reemplazar un fichero que existe, el diálogo pregunta (la Parte
+    // no pregunta; se conserva a propósito para no perder un fichero por un
+    // descuido). La extensión añadida cuenta: "datos" es "datos.in".
+    QString pregunta;
+    guionDialogo([&](QFileDialog& dialogo) {
+        QTimer::singleShot(0, qApp, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            pregunta = caja->text();
+            caja->button(QMessageBox::Yes)->click();
+        });
+        escribirYAceptar(dialogo, QStringLiteral("datos"));
+    });
+    const auto reemplazado = plataforma.ficheroGuardar(nullptr, d);
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("datos.in"))) << pregunta.toStdString();
+    ASSERT_TRUE(reemplazado.has_value());
+    EXPECT_EQ(QFileInfo(*reemplazado).fileName(), "datos.in");
     QDir::setCurrent(antes);
 }
 
