@@ -24,9 +24,9 @@ namespace cronavel {
 namespace {
 
 // Las doce ventanas a las que llega el color de fondo, en un orden fijo.
-const char* const kVentanasConFondo[] = {"Form_principal",  "Form_datos", "Form1", "Form2", "Form3",
-                                         "Form4",           "Form5",      "Form6", "Form7", "Form8",
-                                         "Form_introducir", "Form_Gantt"};
+const char* const kVentanasConFondo[] = {
+    "Form_principal", "Form_datos", "Form_Gantt", "Form_introducir", "Form1", "Form2",
+    "Form3",          "Form4",      "Form5",      "Form6",           "Form7", "Form8"};
 
 bool tomaFondo(const QString& nombre) {
     return std::any_of(std::begin(kVentanasConFondo), std::end(kVentanasConFondo),
