@@ -12,6 +12,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
@@ -35,6 +36,10 @@ bool tomaFondo(const QString& nombre) {
 
 const char* const kPropiedadTransparente = "cronavel_transparente";
 
+// Espera al marco del gestor de ventanas: 40 vistazos, uno cada 50 ms.
+constexpr int kEsperasMarco = 40;
+constexpr int kEsperaMarcoMs = 50;
+
 Ventana::MedidaMarco& medidaSimulada() {
     static Ventana::MedidaMarco medida;
     return medida;
@@ -50,11 +55,17 @@ void Ventana::fijarTransparente(QWidget* etiqueta, bool transparente) {
 void Ventana::simularMarco(MedidaMarco medida) { medidaSimulada() = std::move(medida); }
 
 QMargins Ventana::marco() const {
+    // Una ventana sin marco no tiene ninguno, aunque el sistema de ventanas,
+    // mientras la coloca, dé a veces medidas sin sentido.
+    if (windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
     if (const auto& medida = medidaSimulada()) return medida(*this);
     const QRect exterior = frameGeometry();
     const QRect cliente = geometry();
-    return {cliente.left() - exterior.left(), cliente.top() - exterior.top(),
-            exterior.right() - cliente.right(), exterior.bottom() - cliente.bottom()};
+    const QMargins m(cliente.left() - exterior.left(), cliente.top() - exterior.top(),
+                     exterior.right() - cliente.right(), exterior.bottom() - cliente.bottom());
+    // Un marco que no rodea el área de cliente aún no es el del gestor de ventanas.
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+    return m;
 }
 
 Ventana::Ventana(Programa& programa, const QString& nombre)
@@ -98,7 +109,31 @@ void Ventana::fijarBotonCancelar(QPushButton* b) { cancelar_ = b; }
 
 void Ventana::centrarEnPantalla() {
     centrando_ = true;
+    esperas_ = 0;
     centrarAhora();
+    esperarMarco();
+}
+
+void Ventana::esperarMarco() {
+    // El gestor de ventanas puede dar a conocer el marco sin mover ni activar
+    // la ventana, sin que llegue ningún evento: mientras no se conoce, se mira
+    // de nuevo cada poco, durante un par de segundos como mucho.
+    if (esperando_ || !centrando_ || esperas_ >= kEsperasMarco) return;
+    esperando_ = true;
+    QTimer::singleShot(kEsperaMarcoMs, this, [this] {
+        esperando_ = false;
+        ++esperas_;
+        if (centrando_ && isVisible() && !recolocando_) {
+            // El sistema de ventanas solo vuelve a medir el marco cuando la
+            // ventana se mueve de verdad: un píxel, que el vistazo siguiente
+            // deshace al centrarla.
+            if (marco().isNull() && (esperas_ == 2 || esperas_ == 10))
+                move(pos() + QPoint(0, 1));
+            else
+                centrarAhora();
+        }
+        esperarMarco();
+    });
 }
 
 void Ventana::revisarCentrado() {
@@ -125,8 +160,10 @@ void Ventana::centrarAhora() {
     move(cliente - (geometry().topLeft() - frameGeometry().topLeft()));
     marcoCentrado_ = m;
     tamanoCentrado_ = size();
-    // Centrada ya con su marco: en adelante se queda donde el usuario la ponga.
-    if (!m.isNull() && isVisible()) centrando_ = false;
+    // Centrada ya con su marco (o sin marco, si no lo lleva): en adelante se
+    // queda donde el usuario la ponga.
+    if (isVisible() && (!m.isNull() || windowFlags().testFlag(Qt::FramelessWindowHint)))
+        centrando_ = false;
 }
 
 void Ventana::mostrarDelante() {

@@ -72,8 +72,9 @@ protected:
     void fijarBotonCancelar(QPushButton* b);
     // Centra la ventana en la pantalla por su marco exterior (barra de título
     // incluida). Mientras el gestor de ventanas no ha puesto el marco, la
-    // vuelve a centrar cada vez que el marco o el tamaño cambian; una vez
-    // centrada con el marco conocido, la deja donde esté.
+    // vuelve a centrar cada vez que el marco o el tamaño cambian (al moverla,
+    // activarla o mostrarla el gestor, y mirando cada poco durante un par de
+    // segundos); una vez centrada con el marco conocido, la deja donde esté.
     void centrarEnPantalla();
     // Muestra la ventana delante y con el foco; la primera vez, centrada.
     void mostrarDelante();
@@ -96,6 +97,7 @@ private:
     void protegerControles();
     void revisarCentrado();
     void centrarAhora();
+    void esperarMarco();
 
     Programa& programa_;
     QWidget* area_;
@@ -105,6 +107,8 @@ private:
     bool centrada_ = false;
     bool centrando_ = false;
     bool recolocando_ = false;
+    bool esperando_ = false;
+    int esperas_ = 0;
     std::optional<QMargins> marcoAvisado_;
     QMargins marcoCentrado_;
     QSize tamanoCentrado_;

@@ -9,6 +9,7 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <functional>
 
 #include "entorno_qt.h"
@@ -41,7 +42,8 @@ protected:
         procesarEventos();
     }
 
-    static QRect exterior(const QWidget& w) { return w.geometry().marginsAdded(kMarco); }
+    // Lo que ocupa la ventana con su marco (la presentación no lleva).
+    static QRect exterior(const Ventana& w) { return w.geometry().marginsAdded(w.marco()); }
 
     static void comprobarCentrada(const QWidget& w, const QRect& lugar) {
         const QPoint centro = w.screen()->availableGeometry().center();
@@ -108,6 +110,18 @@ TEST_F(CentradoTest, CadaVentanaSeCentraPorSuMarcoCuandoElGestorLoPone) {
         }
         procesarEventos();
     }
+}
+
+TEST_F(CentradoTest, ElMarcoQueLlegaSinAvisoTambienCuenta) {
+    // Un gestor de ventanas que pone el marco sin mover ni activar la ventana:
+    // ningún evento avisa, y la ventana lo descubre al mirar de nuevo.
+    Form_principal& f = principal();
+    procesarEventos();
+    conMarco_.insert(&f);
+    const QPoint centro = f.screen()->availableGeometry().center();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::abs(exterior(f).center().y() - centro.y()) <= 1; }, 3000));
+    comprobarCentrada(f, exterior(f));
 }
 
 TEST_F(CentradoTest, LaVentanaDeEntradaSeCentraCadaVezQueSeAbre) {
