@@ -1,8 +1,12 @@
 #include "ui/form_datos.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QTableView>
 
 #include "ui/fuentes.h"
@@ -10,6 +14,42 @@
 #include "ui/programa.h"
 
 namespace cronavel {
+
+namespace {
+
+// La esquina de la rejilla es la cabecera de la columna fija: se pinta como
+// una sección de cabecera con el rótulo "Trabajo".
+class EsquinaRejilla : public QObject {
+public:
+    EsquinaRejilla(QAbstractButton* esquina, QTableView* rejilla)
+        : QObject(esquina), esquina_(esquina), rejilla_(rejilla) {
+        esquina->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override {
+        if (objeto != esquina_ || e->type() != QEvent::Paint) return false;
+        QStylePainter pintor(esquina_);
+        QStyleOptionHeader opcion;
+        // Con el aspecto de la fila de cabecera, aunque la esquina no se pulse.
+        opcion.initFrom(rejilla_->horizontalHeader());
+        opcion.rect = esquina_->rect();
+        opcion.position = QStyleOptionHeader::OnlyOneSection;
+        opcion.orientation = Qt::Horizontal;
+        opcion.text = rejilla_->model()->headerData(0, Qt::Horizontal).toString();
+        opcion.textAlignment = rejilla_->horizontalHeader()->defaultAlignment();
+        opcion.state |= QStyle::State_Raised;
+        pintor.setFont(rejilla_->horizontalHeader()->font());
+        pintor.drawControl(QStyle::CE_Header, opcion);
+        return true;
+    }
+
+private:
+    QAbstractButton* esquina_;
+    QTableView* rejilla_;
+};
+
+}  // namespace
 
 Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("Form_datos")) {
     setWindowTitle(QStringLiteral("Datos"));
@@ -26,13 +66,24 @@ Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("F
     rejilla = crear<QTableView>(area(), "rejilla", rectTwips(500, 480, 8800, 2655));
     rejilla->setFont(fuente(QStringLiteral("MS Sans Serif"), 8.25));
     rejilla->setModel(modelo_);
-    rejilla->verticalHeader()->hide();
     rejilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rejilla->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     rejilla->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    rejilla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    rejilla->verticalHeader()->setDefaultSectionSize(aPixeles(240));
-    rejilla->setColumnWidth(0, aPixeles(750));
+    // La columna fija ("Trabajo", el número de cada trabajo) es la cabecera
+    // vertical: con el color de las cabeceras, no se selecciona como un dato
+    // y no se mueve cuando la rejilla se desplaza en horizontal. Su rótulo va
+    // en la esquina. La columna 0 del modelo no se muestra como dato.
+    QHeaderView* fija = rejilla->verticalHeader();
+    fija->setSectionResizeMode(QHeaderView::Fixed);
+    fija->setDefaultSectionSize(aPixeles(240));
+    fija->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fija->setSectionsClickable(false);
+    fija->setHighlightSections(false);
+    fija->setFixedWidth(aPixeles(750));
+    rejilla->setColumnHidden(0, true);
+    rejilla->setCornerButtonEnabled(false);
+    if (auto* esquina = rejilla->findChild<QAbstractButton*>())
+        new EsquinaRejilla(esquina, rejilla);
     for (int c = 1; c <= 4; ++c) rejilla->setColumnWidth(c, aPixeles(2000));
 
     auto* volver = crear<QPushButton>(area(), "CmdVolver", rectTwips(4230, 3360, 1335, 495),

@@ -128,8 +128,15 @@ void DibujarTrabajo(Programa& programa, float maquina, Entero inicio, Entero fin
 
     s.caja({x1, arriba}, {x2, y}, QColor(rojo, verde, azul));
     // Los números llevan un blanco delante: los desplazamientos lo compensan.
-    if (inicio != 0) s.texto({inicio * e.AnchoUnidad + 260, y + 50}, numero(inicio));
-    s.texto({fin * e.AnchoUnidad + 260, y + 50}, numero(fin));
+    // Donde una barra acaba cuando empieza la siguiente, el número común se
+    // escribe una sola vez: escrito dos veces parecería más grueso.
+    const auto escribirUnaVez = [&s](QPointF lugar, const QString& texto) {
+        for (const Primitiva& p : s.primitivas())
+            if (p.tipo == Primitiva::Tipo::Texto && p.desde == lugar && p.texto == texto) return;
+        s.texto(lugar, texto);
+    };
+    if (inicio != 0) escribirUnaVez({inicio * e.AnchoUnidad + 260, y + 50}, numero(inicio));
+    escribirUnaVez({fin * e.AnchoUnidad + 260, y + 50}, numero(fin));
     s.texto({((fin - inicio) / 2.0 + inicio) * e.AnchoUnidad + 290, y - h / 2},
             numero(trabajo.numero));
     s.contorno({x1, arriba}, {x2, y});

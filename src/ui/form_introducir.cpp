@@ -1,6 +1,5 @@
 #include "ui/form_introducir.h"
 
-#include <QEvent>
 #include <algorithm>
 
 #include "ui/filas_desplazables.h"
@@ -142,33 +141,21 @@ void Form_introducir::Form_Load() {
     setTabOrder(CmdAceptar, CmdCancelar);
     CmdAceptar->move(CmdAceptar->x(), aPixeles(disposicion_.arribaBotones));
     CmdCancelar->move(CmdCancelar->x(), aPixeles(disposicion_.arribaBotones));
-    ajustarAlto();
+    // Con el marco que se conozca ahora; al centrarla se ajusta de nuevo en
+    // cuanto el gestor de ventanas ponga el suyo (alConocerMarco).
+    ajustarAlto(marco());
 }
 
-void Form_introducir::showEvent(QShowEvent* e) {
-    Ventana::showEvent(e);
-    ajustarAlto();
-}
+void Form_introducir::alConocerMarco(const QMargins& marco) { ajustarAlto(marco); }
 
-void Form_introducir::changeEvent(QEvent* e) {
-    Ventana::changeEvent(e);
-    // El gestor de ventanas pone el marco después de mostrarla; cuando la
-    // activa, el marco ya se conoce.
-    if (e->type() == QEvent::ActivationChange) ajustarAlto();
-}
-
-void Form_introducir::moveEvent(QMoveEvent* e) {
-    Ventana::moveEvent(e);
-    ajustarAlto();
-}
-
-void Form_introducir::ajustarAlto() {
+void Form_introducir::ajustarAlto(const QMargins& margenes) {
     if (disposicion_.filas == 0) return;
-    const int marco = frameGeometry().height() - geometry().height();
+    const int marco = margenes.top() + margenes.bottom();
     if (marcoAplicado_ == marco) return;
     marcoAplicado_ = marco;
+    // En píxeles enteros, para que el alto exterior sea exactamente el calculado.
     const double cliente =
-        std::max(disposicion_.altoVentana - aTwips(marco),
+        std::max(aTwips(aPixeles(disposicion_.altoVentana) - marco),
                  static_cast<double>(disposicion_.arribaBotones + kAltoBoton + kMargenInferior));
     const QSizeF tamano = filas_->ajustar({kAncho, cliente}, marco);
     fijarTamanoCliente(tamano.width(), tamano.height());

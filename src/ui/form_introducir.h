@@ -66,17 +66,15 @@ public Q_SLOTS:
     void CmdCancelar_Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void alConocerMarco(const QMargins& marco) override;
 
 private:
     // El valor de Caja(indice); si está vacía o no vale, avisa, deja el foco
     // en ella y devuelve std::nullopt.
     std::optional<Entero> leerCaja(int indice);
-    // Ajusta el área de cliente para que la altura exterior sea la calculada
-    // en cuanto se conoce el marco que pone el gestor de ventanas.
-    void ajustarAlto();
+    // Ajusta el área de cliente para que la altura exterior, con este marco,
+    // sea la calculada.
+    void ajustarAlto(const QMargins& marco);
 
     QLabel* Label1 = nullptr;
     std::vector<QLabel*> Etiqueta;

@@ -83,6 +83,8 @@ void Form_principal::crearControles() {
     // La barra de estado empieza en 5520 twips; se recorta al borde de la
     // ventana para que la hora no quede fuera.
     auto* barra = crear<QWidget>(a, "StatusBar1", rectTwips(5520, 0, 6990 - 5520, 420));
+    // La barra de estado pinta su propio fondo, no el color de la ventana.
+    barra->setAutoFillBackground(true);
     const auto panel = [&](const char* nombre, QRect lugar) {
         auto* p = crear<QLabel>(barra, nombre, lugar);
         p->setFrameStyle(QFrame::Panel | QFrame::Sunken);

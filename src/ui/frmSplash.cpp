@@ -1,9 +1,12 @@
 #include "ui/frmSplash.h"
 
+#include <qdrawutil.h>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QSysInfo>
 
@@ -21,6 +24,10 @@ namespace {
 constexpr double kBordeDerecho = 6855;
 constexpr double kBordeLogo = 360 + 1815 + 120;
 
+// Borde fino de una ventana de diálogo fija: dos líneas en relieve y una del
+// color de la ventana, alrededor del área de cliente.
+constexpr int kBordeDialogo = 3;
+
 QLabel* etiqueta(QLabel* l, double puntos) {
     l->setFont(fuente(QStringLiteral("Arial"), puntos, true));
     return l;
@@ -32,7 +39,11 @@ frmSplash::frmSplash(Programa& programa) : Ventana(programa, QStringLiteral("frm
     // Sin barra de título el nombre solo se ve en las listas de ventanas; no
     // coincide con el de la principal para que se distingan.
     setWindowTitle(QStringLiteral("Prácticas de Cronavel"));
+    // Sin barra de título ni botones, y sin entrada en la barra de tareas. El
+    // gestor de ventanas no pone un borde sin barra de título: el borde fino
+    // de diálogo fijo lo pinta la propia ventana (paintEvent).
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    layout()->setContentsMargins(kBordeDialogo, kBordeDialogo, kBordeDialogo, kBordeDialogo);
     // Si se cierra por otro camino que el de despedida, el programa no debe
     // quedarse corriendo sin ventanas.
     setAttribute(Qt::WA_QuitOnClose);
@@ -93,6 +104,12 @@ void frmSplash::despedir() {
     // momento no quedara ninguna visible, la aplicación terminaría.
     programa().cambios().pedirPrincipal();
     close();
+}
+
+void frmSplash::paintEvent(QPaintEvent* e) {
+    Ventana::paintEvent(e);
+    QPainter pintor(this);
+    qDrawWinPanel(&pintor, rect(), palette(), false);
 }
 
 bool frmSplash::eventFilter(QObject* objeto, QEvent* e) {

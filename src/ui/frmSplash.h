@@ -27,6 +27,7 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void crearControles();

@@ -35,6 +35,9 @@ QVariant ModeloTrabajos::headerData(int seccion, Qt::Orientation orientacion, in
     if (rol != Qt::DisplayRole) return {};
     if (orientacion == Qt::Horizontal && seccion >= 0 && seccion < 5)
         return QString::fromUtf8(kCabeceras[seccion]);
+    // La columna fija: el número de cada trabajo.
+    if (orientacion == Qt::Vertical && seccion >= 0 && seccion < rowCount())
+        return QString::number(filas_[static_cast<std::size_t>(seccion)].numero);
     return {};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Modelo de la rejilla de trabajos: una copia de las filas de la tabla A
 // tomada al abrir la ventana, para que abrirla con miles de trabajos sea
-// inmediato.
+// inmediato. La columna 0 (el número del trabajo) es también la cabecera
+// vertical, que la rejilla muestra como su columna fija.
 
 #include <QAbstractTableModel>
 #include <vector>

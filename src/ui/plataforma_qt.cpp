@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <chrono>
+#include <vector>
 
 #include "ui/editor_texto.h"
 
@@ -32,6 +34,42 @@ QMessageBox::Icon iconoQt(Icono i) {
     return QMessageBox::NoIcon;
 }
 
+// Un filtro del diálogo: el texto que ve el usuario, tal como lo escribe el
+// programa, y el que recibe Qt, que saca de él los patrones.
+struct FiltroDialogo {
+    QString visible;
+    QString interno;
+    QString sufijo;  // extensión que se añade al guardar un nombre sin ella
+};
+
+std::vector<FiltroDialogo> filtrosDialogo(const QString& filtro) {
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    const QStringList visibles = filtrosQt(filtro);
+    std::vector<FiltroDialogo> filtros;
+    for (int i = 0; i < visibles.size(); ++i) {
+        QStringList patrones = partes[2 * i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        // Qt toma "*.*" al pie de la letra: en Linux dejaría fuera los
+        // ficheros sin punto, como "gen1". Todos los archivos son "*".
+        for (QString& p : patrones)
+            if (p.trimmed() == QStringLiteral("*.*")) p = QStringLiteral("*");
+        const QString patronesQt = patrones.join(QLatin1Char(' ')).trimmed();
+        FiltroDialogo f{visibles[i], visibles[i], {}};
+        // Qt lee los patrones del último paréntesis: si los del texto visible
+        // no son los buenos, el texto interno lleva los buenos detrás.
+        if (!f.visible.endsWith(QLatin1Char('(') + patronesQt + QLatin1Char(')')))
+            f.interno = f.visible + QStringLiteral(" (") + patronesQt + QLatin1Char(')');
+        if (patrones.size() == 1) {
+            const QString p = patrones[0].trimmed();
+            const QString extension = p.mid(2);
+            if (p.startsWith(QStringLiteral("*.")) && !extension.isEmpty() &&
+                !extension.contains(QLatin1Char('*')) && !extension.contains(QLatin1Char('?')))
+                f.sufijo = extension;
+        }
+        filtros.push_back(f);
+    }
+    return filtros;
+}
+
 std::optional<QString> dialogoFichero(QWidget* padre, const DialogoFichero& d,
                                       QFileDialog::AcceptMode modo) {
     QFileDialog dialogo(padre);
@@ -40,10 +78,31 @@ std::optional<QString> dialogoFichero(QWidget* padre, const DialogoFichero& d,
     dialogo.setFileMode(modo == QFileDialog::AcceptOpen && d.debeExistir ? QFileDialog::ExistingFile
                                                                          : QFileDialog::AnyFile);
     dialogo.setDirectory(QDir::currentPath());
-    const QStringList filtros = filtrosQt(d.filtro);
-    dialogo.setNameFilters(filtros);
-    if (d.indiceFiltro >= 1 && d.indiceFiltro <= filtros.size())
-        dialogo.selectNameFilter(filtros[d.indiceFiltro - 1]);
+    const std::vector<FiltroDialogo> filtros = filtrosDialogo(d.filtro);
+    QStringList internos;
+    for (const FiltroDialogo& f : filtros) internos << f.interno;
+    dialogo.setNameFilters(internos);
+    const int elegido =
+        d.indiceFiltro >= 1 && d.indiceFiltro <= internos.size() ? d.indiceFiltro - 1 : 0;
+    if (!internos.isEmpty()) dialogo.selectNameFilter(internos[elegido]);
+    // La lista de filtros muestra los textos tal como están escritos.
+    if (auto* lista = dialogo.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+        for (int i = 0; i < lista->count() && i < static_cast<int>(filtros.size()); ++i)
+            lista->setItemText(i, filtros[static_cast<std::size_t>(i)].visible);
+    }
+    // Al guardar, un nombre sin extensión toma la del filtro elegido.
+    if (modo == QFileDialog::AcceptSave) {
+        const auto sufijo = [filtros](const QString& texto) {
+            for (const FiltroDialogo& f : filtros)
+                if (f.visible == texto || f.interno == texto) return f.sufijo;
+            return QString();
+        };
+        if (!filtros.empty())
+            dialogo.setDefaultSuffix(filtros[static_cast<std::size_t>(elegido)].sufijo);
+        QObject::connect(
+            &dialogo, &QFileDialog::filterSelected, &dialogo,
+            [&dialogo, sufijo](const QString& texto) { dialogo.setDefaultSuffix(sufijo(texto)); });
+    }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     const QString ruta = dialogo.selectedFiles().first();

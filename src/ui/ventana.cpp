@@ -1,11 +1,21 @@
 #include "ui/ventana.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include <exception>
 
@@ -14,6 +24,52 @@
 #include "ui/programa.h"
 
 namespace cronavel {
+
+namespace {
+
+// Las doce ventanas a las que llega el color de fondo, en un orden fijo.
+const char* const kVentanasConFondo[] = {
+    "Form_principal", "Form_datos", "Form_Gantt", "Form_introducir", "Form1", "Form2",
+    "Form3",          "Form4",      "Form5",      "Form6",           "Form7", "Form8"};
+
+bool tomaFondo(const QString& nombre) {
+    return std::any_of(std::begin(kVentanasConFondo), std::end(kVentanasConFondo),
+                       [&](const char* n) { return nombre == QLatin1String(n); });
+}
+
+const char* const kPropiedadTransparente = "cronavel_transparente";
+
+// Espera al marco del gestor de ventanas: 40 vistazos, uno cada 50 ms.
+constexpr int kEsperasMarco = 40;
+constexpr int kEsperaMarcoMs = 50;
+
+Ventana::MedidaMarco& medidaSimulada() {
+    static Ventana::MedidaMarco medida;
+    return medida;
+}
+
+}  // namespace
+
+void Ventana::fijarTransparente(QWidget* etiqueta, bool transparente) {
+    etiqueta->setProperty(kPropiedadTransparente, transparente);
+    etiqueta->setAutoFillBackground(!transparente);
+}
+
+void Ventana::simularMarco(MedidaMarco medida) { medidaSimulada() = std::move(medida); }
+
+QMargins Ventana::marco() const {
+    // Una ventana sin marco no tiene ninguno, aunque el sistema de ventanas,
+    // mientras la coloca, dé a veces medidas sin sentido.
+    if (windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+    if (const auto& medida = medidaSimulada()) return medida(*this);
+    const QRect exterior = frameGeometry();
+    const QRect cliente = geometry();
+    const QMargins m(cliente.left() - exterior.left(), cliente.top() - exterior.top(),
+                     exterior.right() - cliente.right(), exterior.bottom() - cliente.bottom());
+    // Un marco que no rodea el área de cliente aún no es el del gestor de ventanas.
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+    return m;
+}
 
 Ventana::Ventana(Programa& programa, const QString& nombre)
     : QWidget(nullptr), programa_(programa), area_(new QWidget(this)) {
@@ -24,9 +80,11 @@ Ventana::Ventana(Programa& programa, const QString& nombre)
     capas->setContentsMargins(0, 0, 0, 0);
     capas->setSpacing(0);
     capas->addWidget(area_);
-    Apariencia& apariencia = programa.apariencia();
-    if (const auto fondo = apariencia.fondo()) aplicarFondo(*fondo);
-    connect(&apariencia, &Apariencia::fondoCambiado, this, &Ventana::aplicarFondo);
+    if (tomaFondo(nombre)) {
+        Apariencia& apariencia = programa.apariencia();
+        if (const auto fondo = apariencia.fondo()) aplicarFondo(*fondo);
+        connect(&apariencia, &Apariencia::fondoCambiado, this, &Ventana::aplicarFondo);
+    }
 }
 
 void Ventana::protegido(const std::function<void()>& accion) {
@@ -72,11 +130,62 @@ void Ventana::fijarBotonPorDefecto(QPushButton* b) {
 void Ventana::fijarBotonCancelar(QPushButton* b) { cancelar_ = b; }
 
 void Ventana::centrarEnPantalla() {
+    centrando_ = true;
+    esperas_ = 0;
+    centrarAhora();
+    esperarMarco();
+}
+
+void Ventana::esperarMarco() {
+    // El gestor de ventanas puede dar a conocer el marco sin mover ni activar
+    // la ventana, sin que llegue ningún evento: mientras no se conoce, se mira
+    // de nuevo cada poco, durante un par de segundos como mucho.
+    if (esperando_ || !centrando_ || esperas_ >= kEsperasMarco) return;
+    esperando_ = true;
+    QTimer::singleShot(kEsperaMarcoMs, this, [this] {
+        esperando_ = false;
+        ++esperas_;
+        if (centrando_ && isVisible() && !recolocando_) {
+            // El sistema de ventanas solo vuelve a medir el marco cuando la
+            // ventana se mueve de verdad: un píxel, que el vistazo siguiente
+            // deshace al centrarla.
+            if (marco().isNull() && (esperas_ == 2 || esperas_ == 10))
+                move(pos() + QPoint(0, 1));
+            else
+                centrarAhora();
+        }
+        esperarMarco();
+    });
+}
+
+void Ventana::revisarCentrado() {
+    if (!centrando_ || recolocando_ || !isVisible()) return;
+    if (marco() == marcoCentrado_ && size() == tamanoCentrado_) return;
+    centrarAhora();
+}
+
+void Ventana::centrarAhora() {
     const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!pantalla) return;
-    QRect marco = frameGeometry();
-    marco.moveCenter(pantalla->availableGeometry().center());
-    move(marco.topLeft());
+    const QScopedValueRollback<bool> guarda(recolocando_, true);
+    QMargins m = marco();
+    if (marcoAvisado_ != m) {
+        // La ventana ajusta su tamaño al marco antes de centrarse con él.
+        marcoAvisado_ = m;
+        alConocerMarco(m);
+        m = marco();
+    }
+    QRect exterior = geometry().marginsAdded(m);
+    exterior.moveCenter(pantalla->availableGeometry().center());
+    const QPoint cliente = exterior.topLeft() + QPoint(m.left(), m.top());
+    // move() coloca el marco que de verdad tiene la ventana en este momento.
+    move(cliente - (geometry().topLeft() - frameGeometry().topLeft()));
+    marcoCentrado_ = m;
+    tamanoCentrado_ = size();
+    // Centrada ya con su marco (o sin marco, si no lo lleva): en adelante se
+    // queda donde el usuario la ponga.
+    if (isVisible() && (!m.isNull() || windowFlags().testFlag(Qt::FramelessWindowHint)))
+        centrando_ = false;
 }
 
 void Ventana::mostrarDelante() {
@@ -87,6 +196,29 @@ void Ventana::mostrarDelante() {
     }
     raise();
     activateWindow();
+}
+
+void Ventana::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (fondo_) protegerControles();
+    revisarCentrado();
+}
+
+void Ventana::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    // El gestor de ventanas mueve la ventana al ponerle el marco.
+    revisarCentrado();
+}
+
+void Ventana::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    revisarCentrado();
+}
+
+void Ventana::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // Cuando el gestor de ventanas la activa, el marco ya se conoce.
+    if (e->type() == QEvent::ActivationChange) revisarCentrado();
 }
 
 void Ventana::sinMaximizar() {
@@ -115,10 +247,32 @@ void Ventana::keyPressEvent(QKeyEvent* e) {
 }
 
 void Ventana::aplicarFondo(const QColor& color) {
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, color);
-    setPalette(paleta);
-    setAutoFillBackground(true);
+    // Solo el fondo de la ventana: la paleta no se toca, para que el color no
+    // pase a los controles ni a los cuadros de mensaje.
+    fondo_ = color;
+    protegerControles();
+    update();
+}
+
+void Ventana::protegerControles() {
+    // Solo los controles puestos directamente en la ventana tapan su fondo;
+    // los de dentro de un marco ya ven el fondo estándar del marco.
+    for (QWidget* w : area_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow()) continue;
+        if (qobject_cast<QLabel*>(w)) {
+            const QVariant marcada = w->property(kPropiedadTransparente);
+            w->setAutoFillBackground(marcada.isValid() && !marcada.toBool());
+        } else if (qobject_cast<QGroupBox*>(w) || qobject_cast<QRadioButton*>(w) ||
+                   qobject_cast<QCheckBox*>(w) || qobject_cast<QStatusBar*>(w)) {
+            w->setAutoFillBackground(true);
+        }
+    }
+    if (menu_) menu_->setAutoFillBackground(true);
+}
+
+void Ventana::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (fondo_) QPainter(this).fillRect(rect(), *fondo_);
 }
 
 }  // namespace cronavel

@@ -1,10 +1,12 @@
 #include "ui/form_principal.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -248,18 +250,60 @@ TEST_F(FormPrincipalTest, ElColorLlegaAVentanasAbiertasYFuturas) {
     plataforma.colores = {QColor(10, 20, 30), std::nullopt, QColor(1, 2, 3)};
     control<QAction>(f, "mnuOpcionesColor")->trigger();
     EXPECT_EQ(plataforma.coloresIniciales.at(0), QColor(Qt::black));
-    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(10, 20, 30));
-    EXPECT_EQ(programa->ventana<Form_datos>().palette().color(QPalette::Window),
-              QColor(10, 20, 30));
+    EXPECT_EQ(f.fondo(), QColor(10, 20, 30));
+    EXPECT_EQ(programa->ventana<Form_datos>().fondo(), QColor(10, 20, 30));
 
     // Cancelar el diálogo no cambia nada; la siguiente vez abre en el último color.
     control<QAction>(f, "mnuOpcionesColor")->trigger();
     EXPECT_EQ(plataforma.coloresIniciales.at(1), QColor(10, 20, 30));
-    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(f.fondo(), QColor(10, 20, 30));
 
     control<QAction>(f, "mnuOpcionesColor")->trigger();
-    EXPECT_EQ(programa->ventana<Form_datos>().palette().color(QPalette::Window), QColor(1, 2, 3));
+    EXPECT_EQ(programa->ventana<Form_datos>().fondo(), QColor(1, 2, 3));
     EXPECT_TRUE(plataforma.mensajes.empty());
+}
+
+TEST_F(FormPrincipalTest, ElColorSoloPintaElFondoDeLasVentanasDeLaLista) {
+    Form_principal& f = principal();
+    const QColor color(10, 20, 30);
+    const QColor estandar = QApplication::palette().color(QPalette::Window);
+    ASSERT_NE(color, estandar);
+    plataforma.colores = {color};
+    control<QAction>(f, "mnuOpcionesColor")->trigger();
+
+    // Píxel de la ventana en un punto de su área de cliente, en twips.
+    const auto pixel = [](Ventana& v, double x, double y) {
+        procesarEventos();
+        return v.grab().toImage().pixelColor(v.area()->mapTo(&v, puntoTwips(x, y)));
+    };
+    // El fondo de la ventana y la etiqueta transparente del título muestran el color.
+    EXPECT_EQ(pixel(f, 60, 240), color);
+    EXPECT_EQ(pixel(f, 1940, 20), color);
+    // El marco conserva su fondo (el estándar, con el sombreado propio del
+    // estilo), y sus botones de opción lo muestran; la barra de estado
+    // conserva el suyo.
+    const QColor marco = pixel(f, 120 + 3700, 480 + 670);
+    EXPECT_NE(marco, color);
+    EXPECT_EQ(pixel(f, 120 + 60, 480 + 60), estandar);
+    EXPECT_EQ(pixel(f, 240 + 120 + 3000, 480 + 360 + 120), marco);
+    EXPECT_EQ(pixel(f, 5520 + 10, 10), estandar);
+
+    // La ventana de datos, de la lista, lo toma al abrirse: fondo y cabecera transparente.
+    control<QPushButton>(f, "CmdVer")->setEnabled(true);
+    control<QPushButton>(f, "CmdVer")->click();
+    Form_datos& datos = *programa->abierta<Form_datos>();
+    EXPECT_EQ(pixel(datos, 60, 60), color);
+    EXPECT_EQ(pixel(datos, 4830 - 2200, 130), color);
+
+    // La ventana "Acerca de" y los cuadros de mensaje conservan los colores estándar.
+    control<QAction>(f, "mnuAcerca")->trigger();
+    frmAbout& acerca = *programa->abierta<frmAbout>();
+    EXPECT_EQ(acerca.fondo(), std::nullopt);
+    EXPECT_EQ(pixel(acerca, 60, 60), estandar);
+    QMessageBox caja(QMessageBox::Information, kTitulo, QStringLiteral("Aviso"), QMessageBox::Ok,
+                     &f);
+    EXPECT_EQ(caja.palette().color(QPalette::Window), estandar);
+    EXPECT_NE(caja.grab().toImage().pixelColor(2, 2), color);
 }
 
 TEST_F(FormPrincipalTest, BlocDeNotasYAcercaDe) {

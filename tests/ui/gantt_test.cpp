@@ -101,13 +101,35 @@ TEST_F(GanttTest, BarraDeLongitudCero) {
     const std::vector<Primitiva> cajas = deTipo(Tipo::Caja);
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_EQ(cajas[0].desde.x(), cajas[0].hasta.x());
-    // Inicio y fin en el mismo sitio, y el número encima.
+    // Inicio y fin caen en el mismo sitio: un solo número, y el del trabajo encima.
     const std::vector<Primitiva> textos = deTipo(Tipo::Texto);
-    ASSERT_EQ(textos.size(), 4u);
+    ASSERT_EQ(textos.size(), 3u);
     EXPECT_EQ(textos[1].texto, " 5 ");
-    EXPECT_EQ(textos[2].texto, " 5 ");
-    EXPECT_EQ(textos[1].desde, textos[2].desde);
-    EXPECT_EQ(textos[3].texto, " 2 ");
+    EXPECT_EQ(textos[2].texto, " 2 ");
+}
+
+TEST_F(GanttTest, ElNumeroEntreDosBarrasSeguidasSeEscribeUnaVez) {
+    superficie(7700, 2300);
+    DibujarEjes(*programa, 2, 12);
+    DibujarTrabajo(*programa, 1, 0, 4, Trabajo{1});
+    DibujarTrabajo(*programa, 1, 4, 7, Trabajo{2});   // empieza cuando acaba la anterior
+    DibujarTrabajo(*programa, 1, 9, 12, Trabajo{3});  // tras un hueco
+    DibujarTrabajo(*programa, 2, 4, 9, Trabajo{1});   // otra banda, el mismo 4
+    const auto veces = [&](const char* texto, double x, double y) {
+        int n = 0;
+        for (const Primitiva& p : deTipo(Tipo::Texto))
+            if (p.texto == QString::fromLatin1(texto) && p.desde == QPointF(x, y)) ++n;
+        return n;
+    };
+    // Tiempos bajo la banda 1 (y = 1000 + 50) y la banda 2 (y = 2000 + 50).
+    EXPECT_EQ(veces(" 4 ", 4 * 583 + 260, 1050), 1);
+    EXPECT_EQ(veces(" 7 ", 7 * 583 + 260, 1050), 1);
+    EXPECT_EQ(veces(" 9 ", 9 * 583 + 260, 1050), 1);
+    EXPECT_EQ(veces(" 12 ", 12 * 583 + 260, 1050), 1);
+    EXPECT_EQ(veces(" 4 ", 4 * 583 + 260, 2050), 1);
+    EXPECT_EQ(veces(" 9 ", 9 * 583 + 260, 2050), 1);
+    // Los números de los trabajos y los de las otras bandas siguen todos.
+    EXPECT_EQ(deTipo(Tipo::Texto).size(), 2u + 4u + 6u);
 }
 
 struct CasoEscala {
@@ -245,7 +267,8 @@ TEST_F(GanttTest, PintaSobreBlancoConElColorComunEnLaVentana) {
     // Centro de la barra, lejos de los números: de 350 a 350 + 6 × 583 de ancho,
     // de 2000 - 1556 a 2000 de alto.
     EXPECT_EQ(imagen.pixelColor(puntoTwips(1000, 1500)), barra);
-    EXPECT_EQ(gantt().palette().color(QPalette::Window), QColor(Qt::red));
+    EXPECT_EQ(gantt().fondo(), QColor(Qt::red));
+    EXPECT_EQ(gantt().grab().toImage().pixelColor(puntoTwips(100, 100)), QColor(Qt::red));
 }
 
 }  // namespace

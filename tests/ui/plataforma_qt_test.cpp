@@ -3,9 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
 namespace cronavel {
 namespace {
@@ -41,6 +50,126 @@ TEST(PlataformaQtTest, FiltrosDelDialogoDeFicheros) {
               (QStringList{"Todos los archivos (*.*)", "Archivos de texto(*.txt)",
                            "Archivos de entrada (*.in)"}));
     EXPECT_EQ(filtrosQt(QStringLiteral("Grafos|*.gr")), QStringList{"Grafos (*.gr)"});
+}
+
+// Filtro de los diálogos de fichero de datos, de grafos y de tres columnas.
+const QString kFiltro = QStringLiteral(
+    "Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in");
+
+// Guion para el diálogo de ficheros modal en cuanto aparezca.
+void guionDialogo(std::function<void(QFileDialog&)> guion) {
+    QTimer::singleShot(0, qApp, [guion] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        guion(*dialogo);
+    });
+}
+
+// Nombres que la lista del diálogo muestra en su carpeta, cuando la ha leído
+// (el modelo lee la carpeta en otro hilo).
+QStringList mostrados(QFileDialog& dialogo, const QStringList& esperados) {
+    auto* modelo = dialogo.findChild<QFileSystemModel*>();
+    EXPECT_NE(modelo, nullptr);
+    if (!modelo) return {};
+    QStringList nombres;
+    QElapsedTimer reloj;
+    reloj.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QModelIndex raiz = modelo->index(dialogo.directory().absolutePath());
+        nombres.clear();
+        for (int i = 0; i < modelo->rowCount(raiz); ++i)
+            nombres << modelo->index(i, 0, raiz).data().toString();
+        nombres.sort();
+    } while (nombres != esperados && reloj.elapsed() < 5000);
+    return nombres;
+}
+
+// Elige el filtro `indice` de la lista como lo haría el usuario.
+void elegirFiltro(QFileDialog& dialogo, int indice) {
+    auto* lista = dialogo.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(lista, nullptr);
+    lista->setCurrentIndex(indice);
+    Q_EMIT lista->activated(indice);
+    Q_EMIT lista->textActivated(lista->itemText(indice));
+}
+
+void escribirYAceptar(QFileDialog& dialogo, const QString& nombre) {
+    auto* linea = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(linea, nullptr);
+    linea->setText(nombre);
+    static_cast<QDialog&>(dialogo).accept();  // el botón "Abrir" o "Guardar"
+}
+
+TEST(PlataformaQtTest, TodosLosArchivosYExtensionDelFiltroEnElDialogoReal) {
+    QTemporaryDir carpeta;
+    for (const char* nombre : {"gen1", "datos.in", "notas.txt"}) {
+        QFile f(carpeta.filePath(QString::fromLatin1(nombre)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1 2 3\n");
+    }
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(carpeta.path());
+    PlataformaQt plataforma;
+    DialogoFichero d{kFiltro, 3, true};
+
+    // Abrir: los textos de los filtros como están escritos; "*.in" elegido, y
+    // "Todos los archivos (*.*)" muestra también el fichero sin punto.
+    QStringList textos;
+    QStringList conIn;
+    QStringList conTodos;
+    guionDialogo([&](QFileDialog& dialogo) {
+        auto* lista = dialogo.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(lista, nullptr);
+        for (int i = 0; i < lista->count(); ++i) textos << lista->itemText(i);
+        textos << lista->currentText();
+        conIn = mostrados(dialogo, {"datos.in"});
+        elegirFiltro(dialogo, 0);
+        conTodos = mostrados(dialogo, {"datos.in", "gen1", "notas.txt"});
+        escribirYAceptar(dialogo, QStringLiteral("gen1"));
+    });
+    const auto abierto = plataforma.ficheroAbrir(nullptr, d);
+    EXPECT_EQ(textos, (QStringList{"Todos los archivos (*.*)", "Archivos de texto(*.txt)",
+                                   "Archivos de entrada (*.in)", "Archivos de entrada (*.in)"}));
+    EXPECT_EQ(conIn, QStringList{"datos.in"});
+    EXPECT_EQ(conTodos, (QStringList{"datos.in", "gen1", "notas.txt"}));
+    ASSERT_TRUE(abierto.has_value());
+    EXPECT_EQ(QFileInfo(*abierto).fileName(), "gen1");
+
+    // Guardar: un nombre sin extensión toma la del filtro elegido; con
+    // "Todos los archivos (*.*)" se queda como está.
+    d.debeExistir = false;
+    const auto guardar = [&](int filtro, const char* nombre) {
+        guionDialogo([=](QFileDialog& dialogo) {
+            if (filtro != 3) elegirFiltro(dialogo, filtro - 1);
+            escribirYAceptar(dialogo, QString::fromLatin1(nombre));
+        });
+        const auto ruta = plataforma.ficheroGuardar(nullptr, d);
+        return ruta ? QFileInfo(*ruta).fileName() : QStringLiteral("(cancelado)");
+    };
+    EXPECT_EQ(guardar(3, "nuevo"), "nuevo.in");
+    EXPECT_EQ(guardar(2, "nuevo"), "nuevo.txt");
+    EXPECT_EQ(guardar(1, "gen2"), "gen2");
+    EXPECT_EQ(guardar(3, "otro.dat"), "otro.dat");
+
+    // Antes de reemplazar un fichero que existe, el diálogo pregunta (la Parte
+    // no pregunta; se conserva a propósito para no perder un fichero por un
+    // descuido). La extensión añadida cuenta: "datos" es "datos.in".
+    QString pregunta;
+    guionDialogo([&](QFileDialog& dialogo) {
+        QTimer::singleShot(0, qApp, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            pregunta = caja->text();
+            caja->button(QMessageBox::Yes)->click();
+        });
+        escribirYAceptar(dialogo, QStringLiteral("datos"));
+    });
+    const auto reemplazado = plataforma.ficheroGuardar(nullptr, d);
+    EXPECT_TRUE(pregunta.contains(QStringLiteral("datos.in"))) << pregunta.toStdString();
+    ASSERT_TRUE(reemplazado.has_value());
+    EXPECT_EQ(QFileInfo(*reemplazado).fileName(), "datos.in");
+    QDir::setCurrent(antes);
 }
 
 TEST(PlataformaQtTest, CarpetaActual) {

@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -55,6 +56,15 @@ TEST_F(SplashTest, TextosYDisposicion) {
 
     EXPECT_TRUE(s.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(s.area()->size(), tamanoTwips(7380, 4245));
+    // El borde fino de un diálogo fijo rodea el área de cliente: dos líneas en
+    // relieve, clara por fuera arriba y a la izquierda, oscura abajo y a la derecha.
+    EXPECT_EQ(s.area()->geometry(), QRect(QPoint(3, 3), tamanoTwips(7380, 4245)));
+    EXPECT_EQ(s.size(), tamanoTwips(7380, 4245) + QSize(6, 6));
+    const QImage imagen = s.grab().toImage();
+    const QColor fondo = imagen.pixelColor(4, imagen.height() / 2);
+    EXPECT_NE(imagen.pixelColor(1, imagen.height() / 2), fondo);
+    EXPECT_NE(imagen.pixelColor(imagen.width() - 1, imagen.height() / 2), fondo);
+    EXPECT_NE(imagen.pixelColor(imagen.width() / 2, imagen.height() - 1), fondo);
     EXPECT_EQ(s.frameGeometry().center(), s.screen()->availableGeometry().center());
 
     auto* marco = control<QGroupBox>(s, "Frame1");
