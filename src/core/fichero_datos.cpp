@@ -1,71 +1,14 @@
 #include "core/fichero_datos.h"
 
-#include <charconv>
+#include "core/fichas.h"
 
 namespace cronavel {
-
-namespace {
-
-bool esSeparador(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
-
-class Lector {
-public:
-    explicit Lector(std::string_view t) : texto_(t) {}
-
-    std::optional<std::string_view> siguiente() {
-        while (pos_ < texto_.size() && esSeparador(texto_[pos_])) ++pos_;
-        if (pos_ == texto_.size()) return std::nullopt;
-        const std::size_t inicio = pos_;
-        while (pos_ < texto_.size() && !esSeparador(texto_[pos_])) ++pos_;
-        return texto_.substr(inicio, pos_ - inicio);
-    }
-
-private:
-    std::string_view texto_;
-    std::size_t pos_ = 0;
-};
-
-// Un número entero de 16 bits, o el rechazo que nombra `que`.
-Resultado<Entero> convertir(std::string_view ficha, const std::string& que) {
-    std::string_view cifras = ficha;
-    if (!cifras.empty() && cifras.front() == '+') cifras.remove_prefix(1);
-    long long v = 0;
-    const auto [fin, ec] = std::from_chars(cifras.data(), cifras.data() + cifras.size(), v);
-    const bool entero = !cifras.empty() && fin == cifras.data() + cifras.size() &&
-                        (ec == std::errc{} || ec == std::errc::result_out_of_range);
-    std::string descripcion;
-    if (!entero) {
-        descripcion.append("\"")
-            .append(ficha)
-            .append("\" no es un número entero (")
-            .append(que)
-            .append(").");
-        return Rechazo{descripcion};
-    }
-    const auto corto = ec == std::errc{} ? aEntero(v) : std::nullopt;
-    if (!corto) {
-        descripcion.append("El número ")
-            .append(ficha)
-            .append(" (")
-            .append(que)
-            .append(") está fuera del rango de -32768 a 32767.");
-        return Rechazo{descripcion};
-    }
-    return *corto;
-}
-
-}  // namespace
 
 Resultado<std::vector<Trabajo>> LeerDatos(std::string_view texto) {
     Lector lector(texto);
     std::optional<Rechazo> fallo;
     const auto leer = [&](const std::string& que, Entero& valor) -> bool {
-        const auto ficha = lector.siguiente();
-        if (!ficha) {
-            fallo = Rechazo{"El fichero termina antes de tiempo: falta " + que + "."};
-            return false;
-        }
-        const auto numero = convertir(*ficha, que);
+        const auto numero = lector.leer(que);
         if (!numero) {
             fallo = numero.rechazo();
             return false;
