@@ -4,8 +4,10 @@
 // las pruebas construyen un estado nuevo para cada caso.
 
 #include <string>
+#include <vector>
 
 #include "core/generador.h"
+#include "core/matriz_arcos.h"
 #include "core/trabajo.h"
 
 namespace cronavel {
@@ -19,6 +21,13 @@ struct Problema {
     std::string NombreFichero;  // sin carpeta
     Entero NumCadenas = 0;      // cadenas del problema 2
     Generador generador;
+
+    // Grafo de precedencia del problema 1: el nodo j es el trabajo j.
+    Entero NumNodos = 0;
+    MatrizArcos Grafo;  // Grafo.arco(a, b): el trabajo a va antes que el b
+    // Trabajo de Visitar, posiciones 1..NumNodos (la 0 no se usa).
+    std::vector<bool> Visitado;
+    std::vector<Entero> Padre;
 };
 
 }  // namespace cronavel
