@@ -1,5 +1,6 @@
 #include "ui/despacho.h"
 
+#include "ui/form1.h"
 #include "ui/form6.h"
 #include "ui/form_pendiente.h"
 #include "ui/programa.h"
@@ -17,9 +18,14 @@ using Apertura = void (*)(Programa&);
 
 // Ventana de cada problema, en el orden de las opciones de la principal.
 constexpr Apertura kVentanas[] = {
-    abrir<FormPendiente<1>>, abrir<FormPendiente<2>>, abrir<FormPendiente<3>>,
-    abrir<FormPendiente<4>>, abrir<FormPendiente<5>>, abrir<Form6>,
-    abrir<FormPendiente<7>>, abrir<FormPendiente<8>>,
+    abrir<Form1>,
+    abrir<FormPendiente<2>>,
+    abrir<FormPendiente<3>>,
+    abrir<FormPendiente<4>>,
+    abrir<FormPendiente<5>>,
+    abrir<Form6>,
+    abrir<FormPendiente<7>>,
+    abrir<FormPendiente<8>>,
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "prueba_problema.h"
+#include "ui/form1.h"
 #include "ui/form6.h"
 #include "ui/form_datos.h"
 #include "ui/form_pendiente.h"
@@ -26,6 +27,21 @@ struct Rasgos<FormPendiente<N>> {
     static constexpr bool respondeEsc = true;
     static constexpr bool resuelve = false;
     static void resolver(PruebaProblema&, FormPendiente<N>&) {}
+};
+
+template <>
+struct Rasgos<Form1> {
+    static constexpr int numero = 1;
+    static constexpr bool respondeEsc = true;
+    static constexpr bool resuelve = true;
+    // Resolver pide un grafo: se genera uno de dos nodos y se deja en memoria.
+    static void resolver(PruebaProblema&, Form1& f) {
+        dynamic_cast<PlataformaGuion&>(f.programa().plataforma())
+            .respuestas.push_back(Respuesta::No);
+        f.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+        QMetaObject::invokeMethod(&f, "CmdGenerar_Click");
+        QMetaObject::invokeMethod(&f, "CmdResolver_Click");
+    }
 };
 
 template <>
@@ -60,9 +76,8 @@ protected:
     }
 };
 
-using Ventanas =
-    ::testing::Types<FormPendiente<1>, FormPendiente<2>, FormPendiente<3>, FormPendiente<4>,
-                     FormPendiente<5>, Form6, FormPendiente<7>, FormPendiente<8>>;
+using Ventanas = ::testing::Types<Form1, FormPendiente<2>, FormPendiente<3>, FormPendiente<4>,
+                                  FormPendiente<5>, Form6, FormPendiente<7>, FormPendiente<8>>;
 TYPED_TEST_SUITE(VentanaProblemaTest, Ventanas);
 
 TYPED_TEST(VentanaProblemaTest, CancelarVuelveALaPrincipal) {
