@@ -28,13 +28,17 @@ MatrizArcos SortearArcos(Generador& generador, int nodos);
 // Padre(k) -> k, el último examinado de los que cierran un ciclo por k.
 //
 // Da exactamente el grafo de ese procedimiento, arco por arco, pero sin su
-// coste (unas n^4,5 operaciones): la búsqueda solo sigue Padre(k); los
-// sucesores aún sin visitar salen de 64 en 64 de la fila de bits; y solo
-// busca desde los nodos que al empezar la pasada están en una componente
-// fuerte de más de un nodo, y dentro de ella, porque quitar arcos no crea
-// ciclos ni caminos nuevos: fuera de la componente de k ningún nodo llega a
-// k, y los nodos que no llegan a k no cambian ni el orden en que se visitan
-// los que sí llegan ni qué arco hacia k se examina el último.
+// coste (unas n^4,5 operaciones), porque quitar arcos nunca crea ciclos ni
+// caminos nuevos:
+// - solo busca desde los nodos que están en una componente fuerte de más de
+//   un nodo (las componentes se rehacen cuando alguna se ha partido), y
+//   dentro de ella: fuera de la componente de k ningún nodo llega a k, y los
+//   nodos que no llegan a k no cambian ni el orden en que se visitan los que
+//   sí llegan ni qué arco hacia k se examina el último;
+// - la búsqueda solo sigue Padre(k), saca los sucesores sin visitar de 64 en
+//   64 de la fila de bits, y para en cuanto ha visitado todos los nodos con
+//   arco hacia k: los arcos hacia k que quedan son de nodos de la pila, y el
+//   último en examinarse es el del más cercano al fondo.
 void QuitarCiclos(MatrizArcos& grafo);
 
 // Sortea y quita los ciclos de un grafo de `nodos` nodos. Rechaza un número

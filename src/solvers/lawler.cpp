@@ -1,7 +1,6 @@
 #include "solvers/lawler.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "core/ordenar.h"

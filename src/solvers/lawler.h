@@ -6,7 +6,7 @@
 // trabajos pendientes cuyos sucesores del grafo ya están todos programados,
 // va el último el que menos cuesta si termina en el final actual t; después
 // t baja en su tiempo de proceso. No hay huecos: el primero empieza en 0.
-// Complejidad: O(N² + N²/64) con un recuento de sucesores pendientes por
+// Complejidad: O(N² + arcos) con un recuento de sucesores pendientes por
 // trabajo, en lugar de recorrer el grafo entero en cada paso.
 // Empates: solo un coste estrictamente menor desplaza al elegido, así que a
 // igual coste gana el trabajo de menor número.
