@@ -5,12 +5,19 @@
 
 namespace cronavel {
 
-MatrizArcos::MatrizArcos(int nodos)
-    : nodos_(nodos),
-      palabras_(palabrasPara(nodos)),
-      bits_(static_cast<std::size_t>(nodos) * static_cast<std::size_t>(palabras_)) {
+namespace {
+
+int comprobarNodos(int nodos) {
     if (nodos < 0) throw std::invalid_argument("número de nodos negativo");
+    return nodos;
 }
+
+}  // namespace
+
+MatrizArcos::MatrizArcos(int nodos)
+    : nodos_(comprobarNodos(nodos)),
+      palabras_(palabrasPara(nodos)),
+      bits_(static_cast<std::size_t>(nodos) * static_cast<std::size_t>(palabras_)) {}
 
 void MatrizArcos::comprobar(int nodo) const {
     if (nodo < 1 || nodo > nodos_)
