@@ -8,6 +8,7 @@
 
 #include "core/cadena.h"
 #include "core/generador.h"
+#include "core/matriz_arcos.h"
 #include "core/punto_eficiente.h"
 #include "core/trabajo.h"
 
@@ -25,6 +26,13 @@ struct Problema {
     // Puntos eficientes del problema 5, en el orden en que se hallaron.
     std::vector<PuntoEficiente> Eficientes;
     Generador generador;
+
+    // Grafo de precedencia del problema 1: el nodo j es el trabajo j.
+    Entero NumNodos = 0;
+    MatrizArcos Grafo;  // Grafo.arco(a, b): el trabajo a va antes que el b
+    // Trabajo de Visitar, posiciones 1..NumNodos (la 0 no se usa).
+    std::vector<bool> Visitado;
+    std::vector<Entero> Padre;
 };
 
 }  // namespace cronavel

@@ -1,5 +1,6 @@
 #include "ui/despacho.h"
 
+#include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/form4.h"
@@ -7,7 +8,6 @@
 #include "ui/form6.h"
 #include "ui/form7.h"
 #include "ui/form8.h"
-#include "ui/form_pendiente.h"
 #include "ui/programa.h"
 
 namespace cronavel {
@@ -23,14 +23,8 @@ using Apertura = void (*)(Programa&);
 
 // Ventana de cada problema, en el orden de las opciones de la principal.
 constexpr Apertura kVentanas[] = {
-    abrir<FormPendiente<1>>,
-    abrir<Form2>,
-    abrir<Form3>,
-    abrir<Form4>,
-    abrir<Form5>,
-    abrir<Form6>,
-    abrir<Form7>,
-    abrir<Form8>,
+    abrir<Form1>, abrir<Form2>, abrir<Form3>, abrir<Form4>,
+    abrir<Form5>, abrir<Form6>, abrir<Form7>, abrir<Form8>,
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "prueba_problema.h"
+#include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
 #include "ui/form4.h"
@@ -16,7 +17,6 @@
 #include "ui/form7.h"
 #include "ui/form8.h"
 #include "ui/form_datos.h"
-#include "ui/form_pendiente.h"
 #include "ui/form_principal.h"
 
 namespace cronavel {
@@ -28,19 +28,24 @@ struct Rasgos;
 
 // `resolver` deja la ventana con una solución a la vista a partir del
 // problema de dos trabajos que carga la prueba.
-template <int N>
-struct Rasgos<FormPendiente<N>> {
-    static constexpr int numero = N;
+template <>
+struct Rasgos<Form1> {
+    static constexpr int numero = 1;
     static constexpr bool respondeEsc = true;
-    static constexpr bool resuelve = false;
-    static void resolver(PruebaProblema&, FormPendiente<N>&) {}
+    // Resolver pide un grafo: se genera uno de dos nodos y se deja en memoria.
+    static void resolver(PruebaProblema&, Form1& f) {
+        dynamic_cast<PlataformaGuion&>(f.programa().plataforma())
+            .respuestas.push_back(Respuesta::No);
+        f.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+        QMetaObject::invokeMethod(&f, "CmdGenerar_Click");
+        QMetaObject::invokeMethod(&f, "CmdResolver_Click");
+    }
 };
 
 template <>
 struct Rasgos<Form2> {
     static constexpr int numero = 2;
     static constexpr bool respondeEsc = true;
-    static constexpr bool resuelve = true;
     static void resolver(PruebaProblema&, Form2& f) {
         f.findChild<QLineEdit*>(QStringLiteral("Caja(1)"))->setText(QStringLiteral("2"));
         f.findChild<QLineEdit*>(QStringLiteral("Caja(2)"))->setText(QStringLiteral("1"));
@@ -52,7 +57,6 @@ template <>
 struct Rasgos<Form3> {
     static constexpr int numero = 3;
     static constexpr bool respondeEsc = false;
-    static constexpr bool resuelve = true;
     static void resolver(PruebaProblema&, Form3& f) {
         // El problema de la prueba retrasa un trabajo en cualquier orden.
         Problema& p = f.programa().problema();
@@ -65,7 +69,6 @@ template <>
 struct Rasgos<Form4> {
     static constexpr int numero = 4;
     static constexpr bool respondeEsc = true;
-    static constexpr bool resuelve = true;
     static void resolver(PruebaProblema&, Form4& f) {
         f.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("10"));
         QMetaObject::invokeMethod(&f, "CmdResolver_Click");
@@ -76,7 +79,6 @@ template <>
 struct Rasgos<Form5> {
     static constexpr int numero = 5;
     static constexpr bool respondeEsc = true;
-    static constexpr bool resuelve = true;
     static constexpr bool restableceCabecera = false;
     static void resolver(PruebaProblema&, Form5& f) {
         QMetaObject::invokeMethod(&f, "CmdResolver_Click");
@@ -87,7 +89,6 @@ template <>
 struct Rasgos<Form6> {
     static constexpr int numero = 6;
     static constexpr bool respondeEsc = true;
-    static constexpr bool resuelve = true;
     static void resolver(PruebaProblema&, Form6& f) {
         QMetaObject::invokeMethod(&f, "CmdResolver_Click");
     }
@@ -110,7 +111,6 @@ template <>
 struct Rasgos<Form7> {
     static constexpr int numero = 7;
     static constexpr bool respondeEsc = true;
-    static constexpr bool resuelve = true;
     static void resolver(PruebaProblema&, Form7& f) {
         abrirFichero(f, "CmdAbrir", "2\r\n3 1 4\r\n2 2 5\r\n");
         QMetaObject::invokeMethod(&f, "CmdResolver_Click");
@@ -121,7 +121,6 @@ template <>
 struct Rasgos<Form8> {
     static constexpr int numero = 8;
     static constexpr bool respondeEsc = true;
-    static constexpr bool resuelve = true;
     // Cuatro trabajos, uno por trayectoria.
     static void resolver(PruebaProblema&, Form8& f) {
         abrirFichero(f.programa().ventana<Form_principal>(), "CmdAbrir",
@@ -167,8 +166,7 @@ protected:
     }
 };
 
-using Ventanas =
-    ::testing::Types<FormPendiente<1>, Form2, Form3, Form4, Form5, Form6, Form7, Form8>;
+using Ventanas = ::testing::Types<Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8>;
 TYPED_TEST_SUITE(VentanaProblemaTest, Ventanas);
 
 TYPED_TEST(VentanaProblemaTest, CancelarVuelveALaPrincipal) {
@@ -200,7 +198,6 @@ TYPED_TEST(VentanaProblemaTest, EscCancelaSalvoDondeNoDebe) {
 }
 
 TYPED_TEST(VentanaProblemaTest, OtroProblemaCargadoRetiraLosResultados) {
-    if (!Rasgos<TypeParam>::resuelve) GTEST_SKIP() << "Esta ventana aún no resuelve";
     TypeParam& f = this->abrir();
     Rasgos<TypeParam>::resolver(*this, f);
     ASSERT_TRUE(f.conResultados());

@@ -1,0 +1,28 @@
+#pragma once
+// Fichero del grafo de precedencia: primero el número de nodos n, después
+// uno o más pares "a b", cada uno un arco del nodo a al b. Al leer, blancos,
+// tabuladores, comas y saltos de línea separan los números, se leen pares
+// hasta el final y un arco repetido es un solo arco. Al escribir, n va en la
+// primera línea y cada arco en la suya, cada número con un blanco delante y
+// otro detrás, y cada línea termina en CR LF.
+
+#include <string>
+#include <string_view>
+
+#include "core/matriz_arcos.h"
+#include "core/problema.h"
+#include "core/resultado.h"
+
+namespace cronavel {
+
+// El grafo del fichero, o el rechazo que dice qué falla y dónde (qué par,
+// qué número).
+Resultado<MatrizArcos> LeerGrafo(std::string_view texto);
+
+// Contenido del fichero: los arcos por nodo de origen y, dentro, por destino.
+std::string TextoGrafo(const MatrizArcos& grafo);
+
+// Reemplaza el grafo del problema (NumNodos y Grafo).
+void CargarGrafo(Problema& p, MatrizArcos grafo);
+
+}  // namespace cronavel

@@ -1,0 +1,116 @@
+#include "solvers/lawler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/ordenar.h"
+#include "solvers/visitar.h"
+
+namespace cronavel {
+
+namespace {
+
+const std::string kNodosNoCoinciden =
+    "El número de nodos del grafo y el número\r\nde trabajos no coinciden.";
+const std::string kNoAciclico = "El grafo no es acíclico";
+
+Resultado<long long> comprobarTiempos(const std::vector<TiemposUnaMaquina>& trabajos) {
+    long long suma = 0;
+    for (std::size_t k = 0; k < trabajos.size(); ++k) {
+        if (trabajos[k].proceso < 0)
+            return Rechazo{"El tiempo de proceso del trabajo " + std::to_string(k + 1) +
+                           " es negativo (" + std::to_string(trabajos[k].proceso) + ")."};
+        suma += trabajos[k].proceso;
+    }
+    if (suma > kEnteroMax)
+        return Rechazo{"La suma de los tiempos de proceso (" + std::to_string(suma) + ") pasa de " +
+                       std::to_string(kEnteroMax) + "."};
+    return suma;
+}
+
+}  // namespace
+
+long long Coste(long long t, int limite, FuncionCoste tipo) {
+    switch (tipo) {
+        case FuncionCoste::Tmax:
+            return std::max(t - limite, 0LL);
+        case FuncionCoste::Lmax:
+            return t - limite;
+        case FuncionCoste::Cmax:
+        case FuncionCoste::Fmax:
+            return t;
+    }
+    return t;
+}
+
+Resultado<ProgramaLawler> ReglaLawler(const std::vector<TiemposUnaMaquina>& trabajos,
+                                      const MatrizArcos& grafo, FuncionCoste tipo) {
+    const int n = static_cast<int>(trabajos.size());
+    if (grafo.nodos() != n) return Rechazo{kNodosNoCoinciden, DatoNodos};
+    const auto suma = comprobarTiempos(trabajos);
+    if (!suma) return suma.rechazo();
+
+    const std::size_t tamano = static_cast<std::size_t>(n) + 1;
+    const int fin = n + 1;
+    // Sucesores aún sin programar de cada trabajo; elegible con 0.
+    std::vector<int> sucesores(tamano, 0);
+    for (int j = 1; j <= n; ++j)
+        for (const Palabra w : grafo.fila(j))
+            sucesores[static_cast<std::size_t>(j)] += std::popcount(w);
+    const MatrizArcos predecesores = Traspuesta(grafo);
+    std::vector<int> elegibles;
+    for (int j = 1; j <= n; ++j)
+        if (sucesores[static_cast<std::size_t>(j)] == 0) elegibles.push_back(j);
+
+    ProgramaLawler programa{std::vector<Tramo>(static_cast<std::size_t>(n)), 0};
+    long long t = *suma;
+    for (int paso = 0; paso < n; ++paso) {
+        // Un arco de un trabajo a sí mismo o un ciclo dejan sin elegibles.
+        if (elegibles.empty()) return Rechazo{kNoAciclico, DatoCiclo};
+        std::size_t elegido = 0;
+        long long mejor = 0;
+        for (std::size_t i = 0; i < elegibles.size(); ++i) {
+            const int j = elegibles[i];
+            const long long c = Coste(t, trabajos[static_cast<std::size_t>(j - 1)].limite, tipo);
+            if (i == 0 || c < mejor || (c == mejor && j < elegibles[elegido])) {
+                elegido = i;
+                mejor = c;
+            }
+        }
+        const int j = elegibles[elegido];
+        elegibles.erase(elegibles.begin() + static_cast<std::ptrdiff_t>(elegido));
+        Tramo& tramo = programa.tramos[static_cast<std::size_t>(j - 1)];
+        tramo.fin = t;
+        t -= trabajos[static_cast<std::size_t>(j - 1)].proceso;
+        tramo.inicio = t;
+        programa.coste = paso == 0 ? mejor : std::max(programa.coste, mejor);
+        const auto antes = predecesores.fila(j);
+        for (int i = siguienteBit(antes, 1, fin); i < fin; i = siguienteBit(antes, i + 1, fin))
+            if (--sucesores[static_cast<std::size_t>(i)] == 0) elegibles.push_back(i);
+    }
+    return programa;
+}
+
+Resultado<Entero> MinimizarCosteMaximo(Problema& p, FuncionCoste tipo) {
+    if (p.NumNodos != p.NumTrabajos) return Rechazo{kNodosNoCoinciden, DatoNodos};
+    if (!GrafoAciclico(p)) return Rechazo{kNoAciclico, DatoCiclo};
+    // Los tiempos en el orden que tendrán tras Restablecer: por número de trabajo.
+    std::vector<Trabajo> cargados;
+    for (int i = 1; i <= p.NumTrabajos; ++i) cargados.push_back(p.Trabajos[i]);
+    std::stable_sort(cargados.begin(), cargados.end(),
+                     [](const Trabajo& a, const Trabajo& b) { return a.numero < b.numero; });
+    std::vector<TiemposUnaMaquina> tiempos;
+    for (const Trabajo& t : cargados) tiempos.push_back({t.proceso, t.limite});
+    const auto programa = ReglaLawler(tiempos, p.Grafo, tipo);
+    if (!programa) return programa.rechazo();
+    const auto coste = aEntero(programa->coste);
+    if (!coste)
+        return Rechazo{"El coste máximo del programa (" + std::to_string(programa->coste) +
+                       ") no cabe entre " + std::to_string(kEnteroMin) + " y " +
+                       std::to_string(kEnteroMax) + "."};
+    Restablecer(p, p.Trabajos);
+    EscribirTramos(p, p.Trabajos, programa->tramos);
+    return *coste;
+}
+
+}  // namespace cronavel
