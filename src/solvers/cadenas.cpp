@@ -1,4 +1,5 @@
 #include "solvers/cadenas.h"
+#include "solvers/procesos.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,16 +24,7 @@ void OrdenarCadenas(std::vector<Cadena>& cadenas) {
 
 Resultado<ProgramaCadenas> ResolverCadenas(const std::vector<int>& proceso,
                                            const CadenasEscritas& cadenas) {
-    long long suma = 0;
-    for (std::size_t k = 0; k < proceso.size(); ++k) {
-        if (proceso[k] < 0)
-            return Rechazo{"El tiempo de proceso del trabajo " + std::to_string(k + 1) +
-                           " es negativo (" + std::to_string(proceso[k]) + ")."};
-        suma += proceso[k];
-    }
-    if (suma > kEnteroMax)
-        return Rechazo{"La suma de los tiempos de proceso (" + std::to_string(suma) + ") pasa de " +
-                       std::to_string(kEnteroMax) + "."};
+    if (const auto suma = ComprobarProcesos(proceso); !suma) return suma.rechazo();
 
     ProgramaCadenas programa;
     for (std::size_t j = 0; j < cadenas.size(); ++j) {

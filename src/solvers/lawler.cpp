@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ordenar.h"
+#include "solvers/procesos.h"
 #include "solvers/visitar.h"
 
 namespace cronavel {
@@ -13,20 +14,6 @@ namespace {
 const std::string kNodosNoCoinciden =
     "El número de nodos del grafo y el número\r\nde trabajos no coinciden.";
 const std::string kNoAciclico = "El grafo no es acíclico";
-
-Resultado<long long> comprobarTiempos(const std::vector<TiemposUnaMaquina>& trabajos) {
-    long long suma = 0;
-    for (std::size_t k = 0; k < trabajos.size(); ++k) {
-        if (trabajos[k].proceso < 0)
-            return Rechazo{"El tiempo de proceso del trabajo " + std::to_string(k + 1) +
-                           " es negativo (" + std::to_string(trabajos[k].proceso) + ")."};
-        suma += trabajos[k].proceso;
-    }
-    if (suma > kEnteroMax)
-        return Rechazo{"La suma de los tiempos de proceso (" + std::to_string(suma) + ") pasa de " +
-                       std::to_string(kEnteroMax) + "."};
-    return suma;
-}
 
 }  // namespace
 
@@ -47,7 +34,7 @@ Resultado<ProgramaLawler> ReglaLawler(const std::vector<TiemposUnaMaquina>& trab
                                       const MatrizArcos& grafo, FuncionCoste tipo) {
     const int n = static_cast<int>(trabajos.size());
     if (grafo.nodos() != n) return Rechazo{kNodosNoCoinciden, DatoNodos};
-    const auto suma = comprobarTiempos(trabajos);
+    const auto suma = ComprobarProcesosDe(trabajos);
     if (!suma) return suma.rechazo();
 
     const std::size_t tamano = static_cast<std::size_t>(n) + 1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ordenar.h"
+#include "solvers/procesos.h"
 
 namespace cronavel {
 
@@ -20,16 +21,7 @@ std::vector<TrabajoUnaMaquina> LeerTrabajos(const Problema& p) {
 
 Resultado<> ComprobarTrabajos(const std::vector<TrabajoUnaMaquina>& trabajos) {
     if (trabajos.empty()) return Rechazo{"El problema no tiene trabajos."};
-    long long suma = 0;
-    for (std::size_t k = 0; k < trabajos.size(); ++k) {
-        if (trabajos[k].proceso < 0)
-            return Rechazo{"El tiempo de proceso del trabajo " + std::to_string(k + 1) +
-                           " es negativo (" + std::to_string(trabajos[k].proceso) + ")."};
-        suma += trabajos[k].proceso;
-    }
-    if (suma > kEnteroMax)
-        return Rechazo{"La suma de los tiempos de proceso (" + std::to_string(suma) + ") pasa de " +
-                       std::to_string(kEnteroMax) + "."};
+    if (const auto suma = ComprobarProcesosDe(trabajos); !suma) return suma.rechazo();
     return {};
 }
 
