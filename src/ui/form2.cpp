@@ -115,7 +115,9 @@ void Form2::Form_Load() {
     filas_ = new FilasDesplazables(a, kArribaFilas - kMargenBanda,
                                    arribaFila(n_) + kAltoCaja + kMargenBanda, std::move(filas),
                                    {CmdResolver, CmdTexto, CmdGrafico, CmdCancelar});
-    ajustarAlto();
+    // Con el marco que se conozca ahora; al centrarla se ajusta de nuevo en
+    // cuanto el gestor de ventanas ponga el suyo (alConocerMarco).
+    ajustarAlto(marco());
 }
 
 void Form2::abrir() {
@@ -123,26 +125,11 @@ void Form2::abrir() {
     Caja[1]->setFocus();
 }
 
-void Form2::showEvent(QShowEvent* e) {
-    VentanaProblema::showEvent(e);
-    ajustarAlto();
-}
+void Form2::alConocerMarco(const QMargins& marco) { ajustarAlto(marco); }
 
-void Form2::changeEvent(QEvent* e) {
-    VentanaProblema::changeEvent(e);
-    // El gestor de ventanas pone el marco después de mostrarla; cuando la
-    // activa, el marco ya se conoce.
-    if (e->type() == QEvent::ActivationChange) ajustarAlto();
-}
-
-void Form2::moveEvent(QMoveEvent* e) {
-    VentanaProblema::moveEvent(e);
-    ajustarAlto();
-}
-
-void Form2::ajustarAlto() {
+void Form2::ajustarAlto(const QMargins& margenes) {
     if (!filas_) return;
-    const int marco = frameGeometry().height() - geometry().height();
+    const int marco = margenes.top() + margenes.bottom();
     if (marcoAplicado_ == marco) return;
     marcoAplicado_ = marco;
     const double cliente =

@@ -43,15 +43,13 @@ public Q_SLOTS:
     void CmdGrafico_Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void alConocerMarco(const QMargins& marco) override;
 
 private:
     void crearControles();
     // Ajusta el área de cliente para que la altura exterior sea la del
     // diseño en cuanto se conoce el marco que pone el gestor de ventanas.
-    void ajustarAlto();
+    void ajustarAlto(const QMargins& margenes);
 
     std::vector<QLabel*> Etiqueta;
     std::vector<QLineEdit*> Caja;
