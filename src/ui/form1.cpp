@@ -29,9 +29,8 @@ Form1::Form1(Programa& programa)
 
 void Form1::crearControles() {
     QWidget* a = area();
-    auto* titulo = crear<QLabel>(a, "Label3", rectTwips(2880, 120, 1815, 375),
-                                 QStringLiteral("1 | prec | fmax"));
-    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    auto* titulo =
+        crearTitulo("Label3", rectTwips(2880, 120, 1815, 375), QStringLiteral("1 | prec | fmax"));
     titulo->setAlignment(Qt::AlignCenter);
 
     auto* grafo = crear<QGroupBox>(a, "Frame1", rectTwips(120, 480, 4335, 1455),
@@ -62,9 +61,7 @@ void Form1::crearControles() {
     Combo1->addItems({QStringLiteral("Tmax"), QStringLiteral("Lmax"), QStringLiteral("Cmax"),
                       QStringLiteral("Fmax")});
     Combo1->setCurrentIndex(static_cast<int>(FuncionCoste::Lmax));
-    Text3 = crear<QLineEdit>(resultados, "Text3", rectTwips(1440, 360, 735, 285));
-    Text3->setReadOnly(true);
-    Text3->setEnabled(false);
+    Text3 = crearValor(resultados, "Text3", rectTwips(1440, 360, 735, 285));
     auto* grafico = crear<BotonMultilinea>(resultados, "CmdGrafico", rectTwips(120, 840, 1095, 495),
                                            QStringLiteral("Ver en modo &Grafico"));
     auto* texto = crear<BotonMultilinea>(resultados, "CmdTexto", rectTwips(1320, 840, 975, 495),

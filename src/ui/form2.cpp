@@ -48,9 +48,8 @@ Form2::Form2(Programa& programa)
 
 void Form2::crearControles() {
     QWidget* a = area();
-    auto* titulo = crear<QLabel>(a, "Label1", rectTwips(120, 120, 4575, 375),
-                                 QStringLiteral("1 | | F medio con trabajos en cadenas"));
-    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    crearTitulo("Label1", rectTwips(120, 120, 4575, 375),
+                QStringLiteral("1 | | F medio con trabajos en cadenas"));
     auto* explicacion = crear<QLabel>(
         a, "Label2", rectTwips(240, 600, 4455, 495),
         QStringLiteral(

@@ -22,9 +22,8 @@ Form3::Form3(Programa& programa)
 
 void Form3::crearControles() {
     QWidget* a = area();
-    auto* titulo = crear<QLabel>(a, "Label1", rectTwips(600, 240, 3255, 375),
-                                 QStringLiteral("1 | | F medio con Tmax = 0"));
-    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    crearTitulo("Label1", rectTwips(600, 240, 3255, 375),
+                QStringLiteral("1 | | F medio con Tmax = 0"));
     crear<QLabel>(a, "Label2", rectTwips(240, 840, 855, 255), QStringLiteral("Resultados:"));
     Combo1 = crear<QComboBox>(a, "Combo1", rectTwips(1080, 840, 1455, 315));
 

@@ -12,15 +12,7 @@
 
 namespace cronavel {
 
-namespace {
-
-QLineEdit* soloLectura(QLineEdit* caja) {
-    caja->setReadOnly(true);
-    caja->setEnabled(false);
-    return caja;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Form4::Form4(Programa& programa)
     : VentanaProblema(programa, QStringLiteral("Form4"), QStringLiteral("Problema 4")) {
@@ -30,9 +22,8 @@ Form4::Form4(Programa& programa)
 
 void Form4::crearControles() {
     QWidget* a = area();
-    auto* titulo = crear<QLabel>(a, "Label1", rectTwips(240, 120, 3975, 375),
-                                 QStringLiteral("1 | | F medio sujeto a Tmax <= D"));
-    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    auto* titulo = crearTitulo("Label1", rectTwips(240, 120, 3975, 375),
+                               QStringLiteral("1 | | F medio sujeto a Tmax <= D"));
     titulo->setAlignment(Qt::AlignCenter);
 
     const auto etiqueta = [&](const char* nombre, QRect lugar, const QString& texto,
@@ -43,9 +34,9 @@ void Form4::crearControles() {
     };
     Text1 = crear<QLineEdit>(a, "Text1", rectTwips(960, 720, 735, 285));
     etiqueta("Label2", rectTwips(240, 720, 735, 255), QStringLiteral("Delta: "), Text1);
-    Text2 = soloLectura(crear<QLineEdit>(a, "Text2", rectTwips(2640, 720, 615, 285)));
+    Text2 = crearValor(a, "Text2", rectTwips(2640, 720, 615, 285));
     etiqueta("Label4", rectTwips(2040, 720, 495, 255), QStringLiteral("Tmax:"), Text2);
-    Text3 = soloLectura(crear<QLineEdit>(a, "Text3", rectTwips(4080, 720, 615, 285)));
+    Text3 = crearValor(a, "Text3", rectTwips(4080, 720, 615, 285));
     etiqueta("Label3", rectTwips(3240, 720, 735, 255), QStringLiteral("F medio:"), Text3);
 
     auto* resolver = crear<QPushButton>(a, "CmdResolver", rectTwips(120, 1560, 975, 495),

@@ -27,20 +27,15 @@ Form5::Form5(Programa& programa)
 
 void Form5::crearControles() {
     QWidget* a = area();
-    auto* titulo = crear<QLabel>(a, "Label1", rectTwips(240, 120, 3975, 375),
-                                 QStringLiteral("Puntos eficientes"));
-    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    auto* titulo =
+        crearTitulo("Label1", rectTwips(240, 120, 3975, 375), QStringLiteral("Puntos eficientes"));
     titulo->setAlignment(Qt::AlignCenter);
     crear<QLabel>(a, "Label2", rectTwips(240, 720, 1215, 255), QStringLiteral("Planificaciones:"));
     Combo1 = crear<QComboBox>(a, "Combo1", rectTwips(240, 1080, 2295, 315));
     crear<QLabel>(a, "Label3", rectTwips(2760, 720, 495, 255), QStringLiteral("Tmax:"));
-    Text1 = crear<QLineEdit>(a, "Text1", rectTwips(2640, 1080, 735, 285));
+    Text1 = crearValor(a, "Text1", rectTwips(2640, 1080, 735, 285));
     crear<QLabel>(a, "Label4", rectTwips(3600, 720, 615, 255), QStringLiteral("F medio:"));
-    Text2 = crear<QLineEdit>(a, "Text2", rectTwips(3600, 1080, 735, 285));
-    for (QLineEdit* caja : {Text1, Text2}) {
-        caja->setReadOnly(true);
-        caja->setEnabled(false);
-    }
+    Text2 = crearValor(a, "Text2", rectTwips(3600, 1080, 735, 285));
     Picture1 = crear<Superficie>(a, "Picture1", QRect());
     Picture1->fijarLugar(4680, 120, 2655, 2175);
 

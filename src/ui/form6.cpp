@@ -21,15 +21,11 @@ Form6::Form6(Programa& programa)
 
 void Form6::crearControles() {
     QWidget* a = area();
-    auto* titulo =
-        crear<QLabel>(a, "Label1", rectTwips(2400, 120, 1455, 375), QStringLiteral("F2 | | Cmax"));
-    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    crearTitulo("Label1", rectTwips(2400, 120, 1455, 375), QStringLiteral("F2 | | Cmax"));
 
     auto* etiqueta =
         crear<QLabel>(a, "Label2", rectTwips(240, 720, 495, 255), QStringLiteral("Cmax:"));
-    Text1 = crear<QLineEdit>(a, "Text1", rectTwips(720, 720, 735, 285));
-    Text1->setReadOnly(true);
-    Text1->setEnabled(false);
+    Text1 = crearValor(a, "Text1", rectTwips(720, 720, 735, 285));
     etiqueta->setBuddy(Text1);
 
     auto* marco =

@@ -22,17 +22,14 @@ Form7::Form7(Programa& programa)
 
 void Form7::crearControles() {
     QWidget* a = area();
-    auto* titulo = crear<QLabel>(a, "Label1", rectTwips(720, 0, 5775, 375),
-                                 QStringLiteral("F3 | | Cmax con máquina intermedia dominada"));
-    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    auto* titulo = crearTitulo("Label1", rectTwips(720, 0, 5775, 375),
+                               QStringLiteral("F3 | | Cmax con máquina intermedia dominada"));
     titulo->setAlignment(Qt::AlignCenter);
 
     auto* marco1 = crear<QGroupBox>(a, "Frame1", rectTwips(240, 480, 4095, 1815));
     auto* etiqueta =
         crear<QLabel>(marco1, "Label2", rectTwips(480, 360, 495, 255), QStringLiteral("Cmax:"));
-    Text1 = crear<QLineEdit>(marco1, "Text1", rectTwips(960, 360, 615, 285));
-    Text1->setReadOnly(true);
-    Text1->setEnabled(false);
+    Text1 = crearValor(marco1, "Text1", rectTwips(960, 360, 615, 285));
     etiqueta->setBuddy(Text1);
     auto* CmdGrafico = crear<BotonMultilinea>(marco1, "CmdGrafico", rectTwips(2160, 240, 1095, 495),
                                               QStringLiteral("&Ver en modo gráfico"));

@@ -52,9 +52,8 @@ Form8::Form8(Programa& programa)
 
 void Form8::crearControles() {
     QWidget* a = area();
-    auto* titulo = crear<QLabel>(a, "Label1", rectTwips(1680, 120, 2895, 375),
-                                 QStringLiteral("J2 | | mj <= 2 | Cmax"));
-    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    auto* titulo = crearTitulo("Label1", rectTwips(1680, 120, 2895, 375),
+                               QStringLiteral("J2 | | mj <= 2 | Cmax"));
     titulo->setAlignment(Qt::AlignCenter);
     auto* indicacion =
         crear<QLabel>(a, "Label7", rectTwips(600, 840, 4095, 375),
@@ -78,9 +77,7 @@ void Form8::crearControles() {
                                    QStringLiteral("Resultados"));
     auto* etiqueta =
         crear<QLabel>(marco, "Label6", rectTwips(240, 480, 495, 255), QStringLiteral("Cmax:"));
-    Text5 = crear<QLineEdit>(marco, "Text5", rectTwips(240, 720, 855, 285));
-    Text5->setReadOnly(true);
-    Text5->setEnabled(false);
+    Text5 = crearValor(marco, "Text5", rectTwips(240, 720, 855, 285));
     etiqueta->setBuddy(Text5);
     auto* CmdGrafico = crear<BotonMultilinea>(marco, "CmdGrafico", rectTwips(1320, 480, 1095, 495),
                                               QStringLiteral("&Ver en modo gráfico"));

@@ -1,12 +1,14 @@
 #include "ui/ventana_problema.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "ui/diagrama.h"
 #include "ui/form_datos.h"
 #include "ui/form_gantt.h"
+#include "ui/fuentes.h"
 #include "ui/programa.h"
 
 namespace cronavel {
@@ -25,6 +27,19 @@ QPushButton* VentanaProblema::crearCancelar(QRect lugar) {
     conectar(b, &VentanaProblema::CmdCancelar_Click);
     fijarBotonCancelar(b);
     return b;
+}
+
+QLabel* VentanaProblema::crearTitulo(const char* nombre, QRect lugar, const QString& texto) {
+    auto* titulo = crear<QLabel>(area(), nombre, lugar, texto);
+    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    return titulo;
+}
+
+QLineEdit* VentanaProblema::crearValor(QWidget* padre, const char* nombre, QRect lugar) {
+    auto* caja = crear<QLineEdit>(padre, nombre, lugar);
+    caja->setReadOnly(true);
+    caja->setEnabled(false);
+    return caja;
 }
 
 void VentanaProblema::fijarResultados(std::initializer_list<QWidget*> controles,

@@ -18,6 +18,7 @@
 #include "ui/plataforma.h"
 #include "ui/ventana.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -44,6 +45,11 @@ public Q_SLOTS:
 protected:
     // Botón "&Cancelar" en su lugar; responde a Esc.
     QPushButton* crearCancelar(QRect lugar);
+    // El título del problema, en Times New Roman 14,25 negrita.
+    QLabel* crearTitulo(const char* nombre, QRect lugar, const QString& texto);
+    // Caja que muestra un valor de la solución: de solo lectura y, hasta que
+    // haya solución, deshabilitada.
+    QLineEdit* crearValor(QWidget* padre, const char* nombre, QRect lugar);
 
     // Controles que muestran una solución: se habilitan tras resolver. Las
     // cajas de `valores` además se vacían cuando deja de haber solución.
