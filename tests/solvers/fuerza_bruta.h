@@ -91,7 +91,11 @@ inline std::vector<std::vector<TrabajoUnaMaquina>> alAzar(int cuantas) {
 inline std::string describir(const std::vector<TrabajoUnaMaquina>& t) {
     std::string s;
     for (const TrabajoUnaMaquina& x : t)
-        s += "(" + std::to_string(x.proceso) + ", " + std::to_string(x.limite) + ") ";
+        s.append("(")
+            .append(std::to_string(x.proceso))
+            .append(", ")
+            .append(std::to_string(x.limite))
+            .append(") ");
     return s;
 }
 
