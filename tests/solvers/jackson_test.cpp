@@ -8,19 +8,10 @@
 #include <random>
 
 #include "core/fichero_datos.h"
+#include "problema_f2.h"
 
 namespace cronavel {
 namespace {
-
-Problema cargar(const std::vector<TiemposF2>& tiempos) {
-    Problema p;
-    std::vector<Trabajo> trabajos;
-    for (const TiemposF2& t : tiempos)
-        trabajos.push_back({0, static_cast<Entero>(t.maquina1), static_cast<Entero>(t.maquina2)});
-    CargarTrabajos(p, trabajos);
-    p.HayDatos = true;
-    return p;
-}
 
 using Fila = std::array<int, 3>;  // número, inicio, fin
 std::vector<Fila> filas(const Problema& p, const TablaTrabajos& tabla) {
@@ -31,7 +22,7 @@ std::vector<Fila> filas(const Problema& p, const TablaTrabajos& tabla) {
 }
 
 TEST(ReglaJacksonTest, EjemploConUnTrabajoPorTrayectoria) {
-    Problema p = cargar({{1, 0}, {0, 1}, {10, 10}, {1, 1}});
+    Problema p = cargarF2({{1, 0}, {0, 1}, {10, 10}, {1, 1}});
     const auto cmax = ResolverJackson(p, {{1}, {2}, {3}, {4}});
     ASSERT_TRUE(cmax) << cmax.rechazo().motivo;
     EXPECT_EQ(*cmax, 20);
@@ -47,7 +38,7 @@ TEST(ReglaJacksonTest, EjemploConUnTrabajoPorTrayectoria) {
 }
 
 TEST(ReglaJacksonTest, UnTrabajoSinTrayectoriaNoSeProgramaYResolverOtraVezDaLoMismo) {
-    Problema p = cargar({{2, 3}, {4, 4}, {3, 1}});
+    Problema p = cargarF2({{2, 3}, {4, 4}, {3, 1}});
     const RutasJ2 rutas{{}, {}, {3, 1}, {}};
     ASSERT_TRUE(ResolverJackson(p, rutas));
     const Problema antes = p;
@@ -260,7 +251,7 @@ class RechazoJacksonTest : public ::testing::TestWithParam<CasoRechazo> {};
 
 TEST_P(RechazoJacksonTest, RechazaSinTocarLasTablas) {
     const CasoRechazo& c = GetParam();
-    Problema p = cargar(c.tiempos);
+    Problema p = cargarF2(c.tiempos);
     p.Trabajos2.recrear(1);
     p.Trabajos2[1].fin = 9;  // de una resolución anterior
     const Problema antes = p;
@@ -310,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReglaJacksonTest, SoloSeMiranLosTiemposQueSeUsan) {
     // El trabajo 1 solo va a la máquina 1: su segunda columna no cuenta.
-    Problema p = cargar({{2, -5}, {30000, 1}});
+    Problema p = cargarF2({{2, -5}, {30000, 1}});
     const auto cmax = ResolverJackson(p, {{1}, {}, {}, {}});
     ASSERT_TRUE(cmax) << cmax.rechazo().motivo;
     EXPECT_EQ(*cmax, 2);

@@ -8,20 +8,10 @@
 
 #include "core/fichero_datos.h"
 #include "impresion.h"
+#include "problema_f2.h"
 
 namespace cronavel {
 namespace {
-
-// Problema cargado con los tiempos (máquina 1, máquina 2) de los trabajos 1..N.
-Problema cargar(const std::vector<TiemposF2>& tiempos) {
-    Problema p;
-    std::vector<Trabajo> trabajos;
-    for (const TiemposF2& t : tiempos)
-        trabajos.push_back({0, static_cast<Entero>(t.maquina1), static_cast<Entero>(t.maquina2)});
-    CargarTrabajos(p, trabajos);
-    p.HayDatos = true;
-    return p;
-}
 
 // Filas de una tabla como (número, inicio, fin), en el orden de la tabla.
 struct Fila {
@@ -40,7 +30,7 @@ std::vector<Fila> filas(const Problema& p, const TablaTrabajos& tabla) {
 }
 
 TEST(ReglaJohnsonTest, EjemploDeTresTrabajos) {
-    Problema p = cargar({{3, 6}, {5, 2}, {1, 2}});
+    Problema p = cargarF2({{3, 6}, {5, 2}, {1, 2}});
     const auto cmax = ResolverJohnson(p);
     ASSERT_TRUE(cmax);
     EXPECT_EQ(*cmax, 12);
@@ -54,7 +44,7 @@ TEST(ReglaJohnsonTest, EjemploDeTresTrabajos) {
 }
 
 TEST(ReglaJohnsonTest, ResolverDeNuevoDaLoMismo) {
-    Problema p = cargar({{3, 6}, {5, 2}, {1, 2}, {4, 4}});
+    Problema p = cargarF2({{3, 6}, {5, 2}, {1, 2}, {4, 4}});
     ASSERT_TRUE(ResolverJohnson(p));
     const TablaTrabajos a = p.Trabajos;
     const TablaTrabajos b = p.Trabajos2;
@@ -74,7 +64,7 @@ class OrdenJohnsonTest : public ::testing::TestWithParam<CasoOrden> {};
 
 TEST_P(OrdenJohnsonTest, OrdenYTiempos) {
     const CasoOrden& c = GetParam();
-    Problema p = cargar(c.tiempos);
+    Problema p = cargarF2(c.tiempos);
     ASSERT_TRUE(ResolverJohnson(p));
     EXPECT_EQ(filas(p, p.Trabajos), c.maquina1);
     EXPECT_EQ(filas(p, p.Trabajos2), c.maquina2);
@@ -146,7 +136,7 @@ TEST_P(JohnsonOptimoTest, IgualaLaMejorPermutacionConUnProgramaValido) {
         while (std::next_permutation(orden.begin(), orden.end()))
             mejor = std::min(mejor, makespan(t, orden));
 
-        Problema p = cargar(t);
+        Problema p = cargarF2(t);
         const auto cmax = ResolverJohnson(p);
         ASSERT_TRUE(cmax);
         const int n = p.NumTrabajos;
@@ -197,7 +187,7 @@ class RechazoJohnsonTest : public ::testing::TestWithParam<CasoRechazo> {};
 
 TEST_P(RechazoJohnsonTest, RechazaSinTocarLasTablas) {
     const CasoRechazo& c = GetParam();
-    Problema p = cargar(c.tiempos);
+    Problema p = cargarF2(c.tiempos);
     // Tablas de una resolución anterior, que no deben cambiar.
     p.Trabajos[1].inicio = 7;
     p.Trabajos2.recrear(1);
