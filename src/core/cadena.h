@@ -6,6 +6,10 @@
 
 namespace cronavel {
 
+// Mayor número de cadenas de un problema: con más, el alto de su ventana en
+// twips ya no cabe en 16 bits.
+inline constexpr int kMaxCadenas = 78;
+
 struct Cadena {
     Entero procesoTotal = 0;  // suma de los tiempos de proceso de sus trabajos
     Entero longitud = 0;      // número de trabajos

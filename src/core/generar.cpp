@@ -4,13 +4,6 @@
 
 namespace cronavel {
 
-namespace {
-
-const Rechazo kNumTrabajosNoValido{
-    "El número de trabajos debe ser un número entero entre 1 y 32767.", DatoN};
-
-}  // namespace
-
 Resultado<Entero> GenerarTiempos(Problema& p) {
     const int n = p.NumTrabajos;
     if (n < 1) return kNumTrabajosNoValido;

@@ -28,7 +28,7 @@ constexpr int kMargenInferior = 60;
 // La banda de las filas empieza y acaba a media distancia de lo que la rodea.
 constexpr int kMargenBanda = 60;
 
-static_assert(kMaxCadenasForm2 * kAltoFila + kAltoSinFilas <= kEnteroMax);
+static_assert(kMaxCadenas * kAltoFila + kAltoSinFilas <= kEnteroMax);
 
 QByteArray nombreElemento(const char* matriz, int indice) {
     return QByteArray(matriz) + '(' + QByteArray::number(indice) + ')';
@@ -41,7 +41,7 @@ int arribaFila(int i) { return (i - 1) * kAltoFila + kArribaFilas; }
 Form2::Form2(Programa& programa)
     : VentanaProblema(programa, QStringLiteral("Form2"), QStringLiteral("Problema 2")),
       // La principal solo deja pasar de 1 a 78; el límite protege el alto.
-      n_(std::clamp<Entero>(programa.problema().NumCadenas, 1, kMaxCadenasForm2)) {
+      n_(std::clamp<Entero>(programa.problema().NumCadenas, 1, kMaxCadenas)) {
     crearControles();
     Form_Load();
 }

@@ -19,9 +19,6 @@ namespace cronavel {
 
 class FilasDesplazables;
 
-// Con más cadenas el alto de la ventana ya no cabe en 16 bits.
-inline constexpr int kMaxCadenasForm2 = 78;
-
 class Form2 : public VentanaProblema {
     Q_OBJECT
 public:

@@ -12,8 +12,6 @@
 
 namespace cronavel {
 
-namespace {}  // namespace
-
 Form4::Form4(Programa& programa)
     : VentanaProblema(programa, QStringLiteral("Form4"), QStringLiteral("Problema 4")) {
     crearControles();

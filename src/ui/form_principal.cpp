@@ -38,9 +38,6 @@ constexpr std::array<Opcion, 8> kOpciones{{
     {"Option8", "J2 | mj <= 2 | Cmax", 3255},
 }};
 
-// Mayor número de cadenas que la ventana del problema 2 puede colocar.
-constexpr int kMaxCadenas = 78;
-
 }  // namespace
 
 Form_principal::Form_principal(Programa& programa)

@@ -11,9 +11,6 @@ namespace cronavel {
 
 namespace {
 
-const QString kAvisoNumTrabajos =
-    QStringLiteral("El número de trabajos debe ser un número entero entre 1 y 32767.");
-
 // Avisa y deja el foco en la caja culpable.
 void rechazar(Plataforma& plataforma, QWidget* ventana, QLineEdit* caja, const QString& texto,
               const QString& titulo = kTitulo) {
@@ -39,7 +36,7 @@ void Form_principal::CmdGenerar_Click() {
     }
     const auto n = leerEnteroQt(Text3->text());
     if (!n || *n < 1) {
-        rechazar(plataforma, this, Text3, kAvisoNumTrabajos);
+        rechazar(plataforma, this, Text3, QString::fromStdString(kNumTrabajosNoValido.motivo));
         return;
     }
     const auto valorSemilla = leerEnteroQt(semilla->text());
