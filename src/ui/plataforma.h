@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QMargins>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -15,6 +16,11 @@ class QPrinter;
 class QWidget;
 
 namespace cronavel {
+
+// El marco que mide el sistema de ventanas para `ventana`: la diferencia
+// entre su geometría exterior y la de su área de cliente, o ninguno si aún
+// no la rodea.
+QMargins marcoMedido(const QWidget& ventana);
 
 enum class Icono { Ninguno, Informacion, Exclamacion, Stop };
 enum class Botones { Aceptar, SiNo };
@@ -69,6 +75,10 @@ public:
     virtual QDateTime ahora() = 0;
     // Lectura de un reloj de alta resolución, para resembrar el generador.
     virtual std::uint64_t ticks() = 0;
+
+    // Marco (barra de título y bordes) que el gestor de ventanas ha puesto a
+    // la ventana; vacío mientras no lo ha puesto.
+    virtual QMargins marco(const QWidget& ventana) = 0;
 
     // Cierra todas las ventanas y termina el programa.
     virtual void terminar() = 0;

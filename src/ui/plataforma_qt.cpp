@@ -18,6 +18,16 @@
 
 namespace cronavel {
 
+QMargins marcoMedido(const QWidget& ventana) {
+    const QRect exterior = ventana.frameGeometry();
+    const QRect cliente = ventana.geometry();
+    const QMargins m(cliente.left() - exterior.left(), cliente.top() - exterior.top(),
+                     exterior.right() - cliente.right(), exterior.bottom() - cliente.bottom());
+    // Un marco que no rodea el área de cliente aún no es el del gestor de ventanas.
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+    return m;
+}
+
 namespace {
 
 QMessageBox::Icon iconoQt(Icono i) {

@@ -25,6 +25,7 @@ public:
     void fijarCarpetaActual(const QString& carpeta) override;
     QDateTime ahora() override;
     std::uint64_t ticks() override;
+    QMargins marco(const QWidget& ventana) override { return marcoMedido(ventana); }
     void terminar() override;
 };
 

@@ -43,11 +43,6 @@ const char* const kPropiedadTransparente = "cronavel_transparente";
 constexpr int kEsperasMarco = 40;
 constexpr int kEsperaMarcoMs = 50;
 
-Ventana::MedidaMarco& medidaSimulada() {
-    static Ventana::MedidaMarco medida;
-    return medida;
-}
-
 }  // namespace
 
 void Ventana::fijarTransparente(QWidget* etiqueta, bool transparente) {
@@ -55,20 +50,11 @@ void Ventana::fijarTransparente(QWidget* etiqueta, bool transparente) {
     etiqueta->setAutoFillBackground(!transparente);
 }
 
-void Ventana::simularMarco(MedidaMarco medida) { medidaSimulada() = std::move(medida); }
-
 QMargins Ventana::marco() const {
     // Una ventana sin marco no tiene ninguno, aunque el sistema de ventanas,
     // mientras la coloca, dé a veces medidas sin sentido.
     if (windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
-    if (const auto& medida = medidaSimulada()) return medida(*this);
-    const QRect exterior = frameGeometry();
-    const QRect cliente = geometry();
-    const QMargins m(cliente.left() - exterior.left(), cliente.top() - exterior.top(),
-                     exterior.right() - cliente.right(), exterior.bottom() - cliente.bottom());
-    // Un marco que no rodea el área de cliente aún no es el del gestor de ventanas.
-    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
-    return m;
+    return programa_.plataforma().marco(*this);
 }
 
 Ventana::Ventana(Programa& programa, const QString& nombre)

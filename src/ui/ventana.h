@@ -66,13 +66,8 @@ public:
     // normal) u opaca (false).
     static void fijarTransparente(QWidget* etiqueta, bool transparente);
 
-    // El marco (barra de título y bordes) lo pone el gestor de ventanas, a
-    // veces después de mostrar la ventana. Sin gestor de ventanas las pruebas
-    // simulan uno: la medida devuelve el marco de cada ventana (una función
-    // vacía vuelve al marco real).
-    using MedidaMarco = std::function<QMargins(const QWidget&)>;
-    static void simularMarco(MedidaMarco medida);
-    // Marco actual de la ventana, real o simulado.
+    // Marco actual de la ventana, tal como lo da la plataforma. El gestor de
+    // ventanas lo pone a veces después de mostrarla.
     QMargins marco() const;
 
 protected:

@@ -6,6 +6,7 @@
 // diálogo que la prueba esperaba no llegó.
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "ui/plataforma.h"
@@ -27,6 +28,8 @@ public:
     std::map<std::pair<QString, QString>, QString> claves;  // valores de configuración
     std::vector<QString> ficherosExistentes;
     bool iniciarFunciona = true;
+    // Gestor de ventanas simulado: el marco de cada ventana.
+    std::function<QMargins(const QWidget&)> medidaMarco;
 
     // Lo que pasó.
     std::vector<Mensaje> mensajes;
@@ -59,6 +62,10 @@ public:
     void fijarCarpetaActual(const QString& c) override { carpeta = c; }
     QDateTime ahora() override { return momento; }
     std::uint64_t ticks() override { return reloj++; }
+    // Sin medida preparada, el marco que mide el sistema de ventanas.
+    QMargins marco(const QWidget& ventana) override {
+        return medidaMarco ? medidaMarco(ventana) : marcoMedido(ventana);
+    }
     void terminar() override { ++terminaciones; }
 };
 

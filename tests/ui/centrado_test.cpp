@@ -29,10 +29,10 @@ protected:
     CentradoTest() {
         // Gestor de ventanas simulado: las ventanas no tienen marco hasta que
         // lo "pone" marcar().
-        Ventana::simularMarco(
-            [this](const QWidget& w) { return conMarco_.contains(&w) ? kMarco : QMargins(); });
+        plataforma.medidaMarco = [this](const QWidget& w) {
+            return conMarco_.contains(&w) ? kMarco : QMargins();
+        };
     }
-    ~CentradoTest() override { Ventana::simularMarco({}); }
 
     // El gestor de ventanas pone el marco y mueve la ventana al hacerlo.
     void marcar(QWidget& w) {
