@@ -67,7 +67,7 @@ Form_Gantt::Form_Gantt(Programa& programa) : Ventana(programa, QStringLiteral("F
         area(), "CmdVolver",
         rectTwips(ancho / 2 - kAnchoVolver / 2, alto - 600, kAnchoVolver, kAltoVolver),
         QStringLiteral("&Volver"));
-    connect(CmdVolver, &QPushButton::clicked, this, &Form_Gantt::CmdVolver_Click);
+    conectar(CmdVolver, &Form_Gantt::CmdVolver_Click);
     // El diagrama se guarda, se copia y se imprime desde su menú contextual.
     new MenuDibujo(*Picture1, programa.plataforma());
     resize(cliente);
