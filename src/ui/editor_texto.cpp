@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
+#include "ui/escribir_fichero.h"
 #include "ui/plataforma.h"
 
 namespace cronavel {
@@ -77,15 +77,7 @@ void EditorTexto::cargar(const QString& ruta) {
 }
 
 void EditorTexto::escribir(const QString& ruta) {
-    QSaveFile f(ruta);
-    const QByteArray bytes = texto_->toPlainText().toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        plataforma_.avisar(
-            this,
-            QStringLiteral("No se puede escribir el fichero %1.").arg(QFileInfo(ruta).fileName()),
-            Icono::Ninguno);
-        return;
-    }
+    if (!GuardarContenido(plataforma_, this, ruta, texto_->toPlainText().toUtf8())) return;
     fichero_ = ruta;
     actualizarTitulo();
 }

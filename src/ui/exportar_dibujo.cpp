@@ -1,5 +1,6 @@
 #include "ui/exportar_dibujo.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -7,10 +8,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/escribir_fichero.h"
 #include "ui/superficie.h"
 #include "ui/twips.h"
 
@@ -22,10 +23,6 @@ namespace {
 // píxeles de la superficie valen tal cual y las letras guardan su tamaño
 // respecto del dibujo.
 int resolucionPantalla() { return static_cast<int>(std::lround(puntosPorPulgada())); }
-
-bool escribirPng(const Superficie& superficie, QIODevice& destino) {
-    return imagenDibujo(superficie).save(&destino, "PNG");
-}
 
 bool escribirPdf(const Superficie& superficie, QIODevice& destino, const QString& titulo) {
     QPdfWriter pdf(&destino);
@@ -58,18 +55,18 @@ QImage imagenDibujo(const Superficie& superficie) {
     return imagen;
 }
 
-bool guardarDibujo(const Superficie& superficie, const QString& ruta, const QString& titulo) {
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly)) return false;
+Resultado<> guardarDibujo(const Superficie& superficie, const QString& ruta,
+                          const QString& titulo) {
+    // El fichero se compone en memoria y se escribe de una vez: un fallo del
+    // disco se detecta y se explica igual que en los demás ficheros.
+    QBuffer contenido;
+    contenido.open(QIODevice::WriteOnly);
     const bool pdf =
         QFileInfo(ruta).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
-    const bool escrito =
-        pdf ? escribirPdf(superficie, fichero, titulo) : escribirPng(superficie, fichero);
-    if (!escrito) {
-        fichero.cancelWriting();
-        return false;
-    }
-    return fichero.commit();
+    const bool compuesto = pdf ? escribirPdf(superficie, contenido, titulo)
+                               : imagenDibujo(superficie).save(&contenido, "PNG");
+    if (!compuesto) return Rechazo{"no se ha podido componer el dibujo"};
+    return EscribirFichero(ruta, contenido.data());
 }
 
 void copiarDibujo(const Superficie& superficie) {

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include "core/resultado.h"
+
 class QPrinter;
 
 namespace cronavel {
@@ -16,10 +18,10 @@ class Superficie;
 // La superficie entera como imagen, con la densidad de píxeles de la pantalla.
 QImage imagenDibujo(const Superficie& superficie);
 
-// Escribe el dibujo de una vez en `ruta` (un fallo no deja un fichero a
-// medias): PDF si la extensión es .pdf, PNG en cualquier otro caso. `titulo`
-// es el título del documento PDF. Devuelve false si no se pudo escribir.
-bool guardarDibujo(const Superficie& superficie, const QString& ruta, const QString& titulo);
+// Escribe el dibujo de una vez en `ruta`, como EscribirFichero (un fallo deja
+// el fichero que había y trae su causa): PDF si la extensión es .pdf, PNG en
+// cualquier otro caso. `titulo` es el título del documento PDF.
+Resultado<> guardarDibujo(const Superficie& superficie, const QString& ruta, const QString& titulo);
 
 // Deja el dibujo en el portapapeles como imagen.
 void copiarDibujo(const Superficie& superficie);

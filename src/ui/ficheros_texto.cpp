@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include "ui/escribir_fichero.h"
 #include "ui/plataforma.h"
 #include "ui/programa.h"
 
@@ -39,18 +39,8 @@ std::optional<QByteArray> LeerContenido(Programa& programa, QWidget* ventana, co
 
 bool EscribirTexto(Programa& programa, QWidget* ventana, const QString& ruta,
                    const std::string& texto) {
-    QSaveFile fichero(ruta);
-    const bool escrito = fichero.open(QIODevice::WriteOnly) &&
-                         fichero.write(texto.data(), static_cast<qint64>(texto.size())) ==
-                             static_cast<qint64>(texto.size()) &&
-                         fichero.commit();
-    if (!escrito) {
-        fichero.cancelWriting();
-        AvisarFallo(
-            programa, ventana,
-            QStringLiteral("No se puede escribir el fichero %1.").arg(QFileInfo(ruta).fileName()));
-    }
-    return escrito;
+    return GuardarContenido(programa.plataforma(), ventana, ruta,
+                            QByteArray(texto.data(), static_cast<qsizetype>(texto.size())));
 }
 
 }  // namespace cronavel

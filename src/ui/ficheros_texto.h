@@ -31,8 +31,8 @@ inline std::string_view Vista(const QByteArray& contenido) {
     return {contenido.constData(), static_cast<std::size_t>(contenido.size())};
 }
 
-// Escribe el texto de una vez: un fallo nunca deja un fichero a medias. Si
-// falla lo avisa y devuelve false.
+// Escribe el texto de una vez: un fallo deja el fichero que había. Si falla
+// lo avisa con su causa y devuelve false.
 bool EscribirTexto(Programa& programa, QWidget* ventana, const QString& ruta,
                    const std::string& texto);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include "ui/escribir_fichero.h"
 #include "ui/exportar_dibujo.h"
 #include "ui/superficie.h"
 
@@ -49,11 +50,8 @@ void MenuDibujo::guardar() {
     const auto elegida = plataforma_.ficheroGuardar(ventana(), dialogo_);
     if (!elegida) return;
     const QString ruta = rutaImagen(*elegida);
-    if (!guardarDibujo(superficie_, ruta, ventana()->windowTitle()))
-        plataforma_.avisar(
-            ventana(),
-            QStringLiteral("No se puede escribir el fichero %1.").arg(QFileInfo(ruta).fileName()),
-            Icono::Ninguno);
+    if (const auto guardado = guardarDibujo(superficie_, ruta, ventana()->windowTitle()); !guardado)
+        AvisarFalloEscritura(plataforma_, ventana(), ruta, guardado.rechazo());
 }
 
 void MenuDibujo::copiar() { copiarDibujo(superficie_); }

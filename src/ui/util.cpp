@@ -64,9 +64,10 @@ bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialog
     dialogo.indiceFiltro = 3;
     const auto ruta = programa.plataforma().ficheroGuardar(ventana, dialogo);
     if (!ruta) return false;
-    const QString nombre = QFileInfo(*ruta).fileName();
-    p.NombreFichero = nombre.toStdString();
-    return EscribirTexto(programa, ventana, *ruta, TextoDatos(p));
+    // Un nombre cuyo fichero no llegó a escribirse no nombra nada.
+    if (!EscribirTexto(programa, ventana, *ruta, TextoDatos(p))) return false;
+    p.NombreFichero = QFileInfo(*ruta).fileName().toStdString();
+    return true;
 }
 
 void MostrarFichero(Programa& programa, const QString& texto) {

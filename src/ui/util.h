@@ -27,8 +27,9 @@ void AbrirFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo)
 // quedó leído.
 bool AbrirTresColumnas(Programa& programa, QWidget* ventana, DialogoFichero& dialogo);
 
-// Deja elegir un nombre y escribe la tabla A de una vez (un fallo nunca deja
-// un fichero a medias). Devuelve true si el fichero quedó escrito.
+// Deja elegir un nombre y escribe la tabla A de una vez. Solo si el fichero
+// quedó escrito pasa a ser NombreFichero y devuelve true; un fallo se avisa
+// con su causa y deja el fichero que había.
 bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo);
 
 // Con datos cargados muestra `texto` en "Archivo actual:" y habilita

@@ -180,9 +180,11 @@ TEST_F(ExportarDibujoTest, UnFalloSeAvisaYNoDejaNadaAMedias) {
     guardarComo(QStringLiteral("no_existe/diagrama.png"));
     guardarComo(QStringLiteral("sitio.pdf"));  // una carpeta, no un fichero
     ASSERT_EQ(plataforma.mensajes.size(), 2u);
-    EXPECT_EQ(plataforma.mensajes[0], (Mensaje{"No se puede escribir el fichero diagrama.png.",
-                                               Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
-    EXPECT_EQ(plataforma.mensajes[1].texto, "No se puede escribir el fichero sitio.pdf.");
+    EXPECT_EQ(plataforma.mensajes[0],
+              (Mensaje{"No se puede escribir el fichero diagrama.png: la carpeta no existe.",
+                       Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
+    EXPECT_EQ(plataforma.mensajes[1].texto,
+              "No se puede escribir el fichero sitio.pdf: ya existe una carpeta con ese nombre.");
     plataforma.impresiones.push_back(ruta(QStringLiteral("no_existe/impreso.pdf")));
     accion("mnuImprimir").trigger();
     ASSERT_EQ(plataforma.mensajes.size(), 3u);

@@ -345,8 +345,9 @@ TEST_F(Form1Test, GuardarCanceladoOFallidoDejaElGrafoEnMemoriaSinAnunciarlo) {
     EXPECT_EQ(plataforma.mensajes.size(), 1u);
     generar(f, "8");
     EXPECT_EQ(problema().NumNodos, 8);
-    EXPECT_EQ(plataforma.ultimoMensaje(),
-              aviso("No se puede escribir el fichero grafo.in.", Icono::Ninguno));
+    EXPECT_EQ(
+        plataforma.ultimoMensaje(),
+        aviso("No se puede escribir el fichero grafo.in: la carpeta no existe.", Icono::Ninguno));
     EXPECT_EQ(texto(f, "Text2"), "Ninguno");
     EXPECT_FALSE(f.grafoCargado());
     EXPECT_FALSE(habilitado(f, "CmdVer"));

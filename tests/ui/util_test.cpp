@@ -42,12 +42,14 @@ TEST_F(GuardarFicheroTest, CancelarNoEscribeNiCambiaElNombre) {
     EXPECT_TRUE(plataforma.mensajes.empty());
 }
 
-TEST_F(GuardarFicheroTest, UnFalloSeAvisaYNoSeDaPorEscrito) {
+TEST_F(GuardarFicheroTest, UnFalloSeAvisaConSuCausaYNoCambiaElNombre) {
     plataforma.ficherosGuardar = {carpeta.filePath("no/existe.in")};
     EXPECT_FALSE(GuardarFichero(*programa, nullptr, dialogo));
-    EXPECT_EQ(plataforma.ultimoMensaje(), (Mensaje{"No se puede escribir el fichero existe.in.",
-                                                   Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
+    EXPECT_EQ(plataforma.ultimoMensaje(),
+              (Mensaje{"No se puede escribir el fichero existe.in: la carpeta no existe.",
+                       Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
     EXPECT_FALSE(QFile::exists(carpeta.filePath("no/existe.in")));
+    EXPECT_EQ(programa->problema().NombreFichero, "antes.in");
 }
 
 TEST_F(GuardarFicheroTest, ReemplazaUnFicheroExistente) {
