@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -24,7 +23,6 @@ int main(int argc, char* argv[]) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
     cronavel::prepararFuentes();
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     cronavel::PlataformaQt plataforma;
     cronavel::Programa programa(plataforma);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
@@ -194,7 +193,13 @@ void Form_principal::closeEvent(QCloseEvent* e) {
 }
 
 void Form_principal::Form_Load() {
-    programa().plataforma().fijarCarpetaActual(QCoreApplication::applicationDirPath());
+    // Los diálogos de fichero empiezan en la carpeta del programa; si el
+    // usuario no puede guardar allí sus ficheros (un programa instalado), en
+    // la de sus documentos.
+    Plataforma& plataforma = programa().plataforma();
+    const QString propia = plataforma.carpetaPrograma();
+    plataforma.fijarCarpetaActual(
+        plataforma.carpetaEscribible(propia) ? propia : plataforma.carpetaDocumentos());
     opciones_[0]->setChecked(true);
     centrarEnPantalla();
     activateWindow();

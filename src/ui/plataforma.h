@@ -71,6 +71,13 @@ public:
 
     virtual QString carpetaActual() = 0;
     virtual void fijarCarpetaActual(const QString& carpeta) = 0;
+    // La carpeta del ejecutable del programa.
+    virtual QString carpetaPrograma() = 0;
+    // Si el usuario puede guardar sus ficheros en `carpeta`: que le deje
+    // escribir en ella y que no sea una carpeta de programas del sistema.
+    virtual bool carpetaEscribible(const QString& carpeta) = 0;
+    // La carpeta de documentos del usuario, o su carpeta personal si no tiene.
+    virtual QString carpetaDocumentos() = 0;
 
     virtual QDateTime ahora() = 0;
     // Lectura de un reloj de alta resolución, para resembrar el generador.

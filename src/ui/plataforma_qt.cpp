@@ -1,9 +1,12 @@
 #include "ui/plataforma_qt.h"
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -218,6 +221,28 @@ bool PlataformaQt::iniciarPrograma(const QString& programa, const QStringList& a
 QString PlataformaQt::carpetaActual() { return QDir::currentPath(); }
 
 void PlataformaQt::fijarCarpetaActual(const QString& carpeta) { QDir::setCurrent(carpeta); }
+
+QString PlataformaQt::carpetaPrograma() { return QCoreApplication::applicationDirPath(); }
+
+bool PlataformaQt::carpetaEscribible(const QString& carpeta) {
+    const QString real = QFileInfo(carpeta).canonicalFilePath();
+    if (real.isEmpty()) return false;
+    // Que access() lo permita no basta: a root se lo permite en todas partes.
+    // Las carpetas de programas del sistema (/usr, con /usr/local, /opt,
+    // /bin, /sbin) son del gestor de paquetes, no del usuario: un programa
+    // instalado no deja en ellas ficheros de datos, ni ejecutado como root.
+    for (const char* sistema : {"/usr", "/opt", "/bin", "/sbin"}) {
+        const QString raiz = QString::fromLatin1(sistema);
+        if (real == raiz || real.startsWith(raiz + QLatin1Char('/'))) return false;
+    }
+    return ::access(QFile::encodeName(real).constData(), W_OK) == 0;
+}
+
+QString PlataformaQt::carpetaDocumentos() {
+    // La carpeta de documentos que da el escritorio puede no existir aún.
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documentos.isEmpty() && QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+}
 
 QDateTime PlataformaQt::ahora() { return QDateTime::currentDateTime(); }
 

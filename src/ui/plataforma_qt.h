@@ -23,6 +23,9 @@ public:
     bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
     QString carpetaActual() override;
     void fijarCarpetaActual(const QString& carpeta) override;
+    QString carpetaPrograma() override;
+    bool carpetaEscribible(const QString& carpeta) override;
+    QString carpetaDocumentos() override;
     QDateTime ahora() override;
     std::uint64_t ticks() override;
     QMargins marco(const QWidget& ventana) override { return marcoMedido(ventana); }

@@ -5,6 +5,7 @@
 // y también lo es una respuesta que queda sin usar al terminar la prueba: el
 // diálogo que la prueba esperaba no llegó.
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -40,6 +41,11 @@ public:
     std::vector<QString> editores;       // fichero de cada apertura del editor
     std::vector<QStringList> programas;  // programa y argumentos de cada arranque
     QString carpeta = QStringLiteral("/");
+    // Las carpetas del sistema simulado: la del programa, las que el usuario
+    // puede usar para sus ficheros y la de sus documentos.
+    QString carpetaDelPrograma = QStringLiteral("/programa");
+    std::vector<QString> carpetasEscribibles{QStringLiteral("/programa")};
+    QString documentos = QStringLiteral("/home/alumno/Documentos");
     QDateTime momento = QDateTime(QDate(2026, 12, 13), QTime(9, 5, 7));
     std::uint64_t reloj = 1;
     int terminaciones = 0;
@@ -60,6 +66,12 @@ public:
     bool iniciarPrograma(const QString& programa, const QStringList& argumentos) override;
     QString carpetaActual() override { return carpeta; }
     void fijarCarpetaActual(const QString& c) override { carpeta = c; }
+    QString carpetaPrograma() override { return carpetaDelPrograma; }
+    bool carpetaEscribible(const QString& c) override {
+        return std::find(carpetasEscribibles.begin(), carpetasEscribibles.end(), c) !=
+               carpetasEscribibles.end();
+    }
+    QString carpetaDocumentos() override { return documentos; }
     QDateTime ahora() override { return momento; }
     std::uint64_t ticks() override { return reloj++; }
     // Sin medida preparada, el marco que mide el sistema de ventanas.

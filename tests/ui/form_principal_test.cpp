@@ -52,9 +52,33 @@ TEST_F(FormPrincipalTest, EstadoInicial) {
     EXPECT_EQ(control<QLabel>(f, "Label4")->buddy(), control<QLineEdit>(f, "Text3"));
     EXPECT_EQ(control<QLabel>(f, "StatusBar1_Fecha")->text(), "13/12/2026");
     EXPECT_EQ(control<QLabel>(f, "StatusBar1_Hora")->text(), "09:05");
-    // La carpeta actual pasa a ser la del programa.
-    EXPECT_EQ(plataforma.carpeta, QCoreApplication::applicationDirPath());
 }
+
+struct CasoCarpeta {
+    const char* nombre;
+    bool escribible;  // la carpeta del programa es del usuario
+    const char* actual;
+};
+
+class CarpetaInicialTest : public FormPrincipalTest,
+                           public ::testing::WithParamInterface<CasoCarpeta> {};
+
+// Los diálogos de fichero empiezan en la carpeta actual: la del programa si
+// el usuario puede guardar allí, si no (programa instalado) sus documentos.
+TEST_P(CarpetaInicialTest, AlAbrirLaPrincipal) {
+    const CasoCarpeta& c = GetParam();
+    plataforma.carpetaDelPrograma = QStringLiteral("/opt/cronavel");
+    plataforma.carpetasEscribibles.clear();
+    if (c.escribible) plataforma.carpetasEscribibles = {QStringLiteral("/opt/cronavel")};
+    principal();
+    EXPECT_EQ(plataforma.carpeta, c.actual);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, CarpetaInicialTest,
+                         ::testing::Values(CasoCarpeta{"DelPrograma", true, "/opt/cronavel"},
+                                           CasoCarpeta{"DeDocumentos", false,
+                                                       "/home/alumno/Documentos"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(FormPrincipalTest, ElRelojSigueLaHora) {
     Form_principal& f = principal();

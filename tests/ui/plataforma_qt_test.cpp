@@ -1,6 +1,7 @@
 #include "ui/plataforma_qt.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -170,6 +171,42 @@ TEST(PlataformaQtTest, TodosLosArchivosYExtensionDelFiltroEnElDialogoReal) {
     ASSERT_TRUE(reemplazado.has_value());
     EXPECT_EQ(QFileInfo(*reemplazado).fileName(), "datos.in");
     QDir::setCurrent(antes);
+}
+
+TEST(PlataformaQtTest, CarpetaEscribibleSoloSiEsDelUsuario) {
+    PlataformaQt plataforma;
+    QTemporaryDir propia;
+    EXPECT_TRUE(plataforma.carpetaEscribible(propia.path()));
+    EXPECT_FALSE(plataforma.carpetaEscribible(propia.filePath(QStringLiteral("no_existe"))));
+    // Las de programas del sistema no, aunque root pueda escribir en ellas, ni
+    // tampoco llegando por un enlace.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin"), propia.filePath(QStringLiteral("enlace"))));
+    for (const QString& sistema : {QStringLiteral("/usr/bin"), QStringLiteral("/bin"),
+                                   QStringLiteral("/usr/share"), propia.filePath("enlace")})
+        EXPECT_FALSE(plataforma.carpetaEscribible(sistema)) << sistema.toStdString();
+    if (geteuid() != 0) {
+        const QString cerrada = propia.filePath(QStringLiteral("cerrada"));
+        ASSERT_TRUE(QDir(propia.path()).mkdir(QStringLiteral("cerrada")));
+        ASSERT_TRUE(QFile::setPermissions(cerrada, QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_FALSE(plataforma.carpetaEscribible(cerrada));
+    }
+}
+
+// Con HOME en una carpeta temporal: sin carpeta de documentos, la personal.
+TEST(PlataformaQtTest, CarpetaDeDocumentosOLaPersonal) {
+    QTemporaryDir casa;
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray configuracion = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(casa.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    PlataformaQt plataforma;
+    const QString sinDocumentos = plataforma.carpetaDocumentos();
+    ASSERT_TRUE(QDir(casa.path()).mkdir(QStringLiteral("Documents")));
+    const QString conDocumentos = plataforma.carpetaDocumentos();
+    qputenv("HOME", home);
+    if (!configuracion.isNull()) qputenv("XDG_CONFIG_HOME", configuracion);
+    EXPECT_EQ(sinDocumentos, casa.path());
+    EXPECT_EQ(conDocumentos, casa.filePath(QStringLiteral("Documents")));
 }
 
 TEST(PlataformaQtTest, CarpetaActual) {
