@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 
 #include "ui/form_principal.h"
 #include "ui/frmSplash.h"
@@ -23,6 +24,10 @@ int main(int argc, char* argv[]) {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduccion);
     cronavel::prepararFuentes();
+    // Sin esto, escribir más allá del tamaño de fichero que permite el
+    // sistema (ulimit -f) mataría el programa; así la escritura falla y se
+    // avisa como cualquier otro fallo del disco.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     cronavel::PlataformaQt plataforma;
     cronavel::Programa programa(plataforma);
