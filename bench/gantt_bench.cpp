@@ -9,11 +9,11 @@
 
 #include "core/fichero_datos.h"
 #include "solvers/johnson.h"
-#include "ui/form_gantt.h"
-#include "ui/fuentes.h"
-#include "ui/plataforma_qt.h"
-#include "ui/programa.h"
-#include "ui/superficie.h"
+#include "ui/base/fuentes.h"
+#include "ui/base/programa.h"
+#include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/superficie.h"
+#include "ui/plataforma/plataforma_qt.h"
 
 namespace cronavel {
 namespace {

@@ -3,12 +3,12 @@
 #include <QTranslator>
 #include <csignal>
 
-#include "ui/form_principal.h"
-#include "ui/frmSplash.h"
-#include "ui/fuentes.h"
-#include "ui/plataforma_qt.h"
-#include "ui/programa.h"
-#include "ui/version.h"
+#include "ui/base/fuentes.h"
+#include "ui/base/programa.h"
+#include "ui/base/version.h"
+#include "ui/plataforma/plataforma_qt.h"
+#include "ui/principal/form_principal.h"
+#include "ui/ventanas/frmSplash.h"
 
 int main(int argc, char* argv[]) {
     QApplication aplicacion(argc, argv);

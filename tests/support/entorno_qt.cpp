@@ -6,7 +6,7 @@
 #include <QFont>
 
 #include "core/fichero_datos.h"
-#include "ui/util.h"
+#include "ui/ficheros/util.h"
 
 namespace cronavel {
 

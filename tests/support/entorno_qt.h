@@ -11,8 +11,8 @@
 
 #include "impresion.h"
 #include "plataforma_guion.h"
-#include "ui/form_principal.h"
-#include "ui/programa.h"
+#include "ui/base/programa.h"
+#include "ui/principal/form_principal.h"
 
 namespace cronavel {
 

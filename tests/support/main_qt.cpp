@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/fuentes.h"
+#include "ui/base/fuentes.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")

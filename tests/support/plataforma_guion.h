@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/plataforma.h"
+#include "ui/plataforma/plataforma.h"
 
 namespace cronavel {
 

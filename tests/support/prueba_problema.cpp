@@ -4,8 +4,8 @@
 #include <QTableView>
 #include <cmath>
 
-#include "ui/form_datos.h"
-#include "ui/form_gantt.h"
+#include "ui/dibujo/form_gantt.h"
+#include "ui/ventanas/form_datos.h"
 
 namespace cronavel {
 

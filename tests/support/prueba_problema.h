@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "entorno_qt.h"
-#include "ui/superficie.h"
+#include "ui/dibujo/superficie.h"
 
 namespace cronavel {
 

@@ -1,0 +1,23 @@
+#include "ui/dibujo/diagrama.h"
+
+#include "ui/base/programa.h"
+#include "ui/dibujo/form_gantt.h"
+
+namespace cronavel {
+
+void DibujarTablas(Programa& programa, std::initializer_list<const TablaTrabajos*> tablas,
+                   Entero horizonte, bool omitirSinProceso) {
+    const int n = programa.problema().NumTrabajos;
+    DibujarEjes(programa, static_cast<float>(tablas.size()), horizonte);
+    for (int i = 1; i <= n; ++i) {
+        int maquina = 0;
+        for (const TablaTrabajos* tabla : tablas) {
+            ++maquina;
+            const Trabajo& t = (*tabla)[i];
+            if (omitirSinProceso && t.proceso == 0) continue;
+            DibujarTrabajo(programa, static_cast<float>(maquina), t.inicio, t.fin, t);
+        }
+    }
+}
+
+}  // namespace cronavel

@@ -1,0 +1,71 @@
+#include "ui/dibujo/menu_dibujo.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include "ui/dibujo/exportar_dibujo.h"
+#include "ui/dibujo/superficie.h"
+#include "ui/plataforma/escribir_fichero.h"
+
+namespace cronavel {
+
+namespace {
+
+const QString kFiltroImagen =
+    QStringLiteral("Imagen PNG (*.png)|*.png|Documento PDF (*.pdf)|*.pdf");
+
+// Un nombre sin extensión de PNG ni de PDF se guarda como PNG, y lo dice.
+QString rutaImagen(const QString& elegida) {
+    const QString extension = QFileInfo(elegida).suffix().toLower();
+    if (extension == QStringLiteral("png") || extension == QStringLiteral("pdf")) return elegida;
+    return elegida + QStringLiteral(".png");
+}
+
+}  // namespace
+
+MenuDibujo::MenuDibujo(Superficie& superficie, Plataforma& plataforma)
+    : QObject(&superficie), superficie_(superficie), plataforma_(plataforma) {
+    dialogo_.filtro = kFiltroImagen;
+    const auto anadir = [&](const char* nombre, const QString& texto, QKeySequence atajo,
+                            void (MenuDibujo::*orden)()) {
+        auto* accion = new QAction(texto, &superficie);
+        accion->setObjectName(QString::fromLatin1(nombre));
+        accion->setShortcut(atajo);
+        connect(accion, &QAction::triggered, this, orden);
+        superficie.addAction(accion);
+    };
+    anadir("mnuGuardarImagen", QStringLiteral("Guardar imagen..."),
+           QKeySequence(Qt::CTRL | Qt::Key_S), &MenuDibujo::guardar);
+    anadir("mnuCopiar", QStringLiteral("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
+           &MenuDibujo::copiar);
+    anadir("mnuImprimir", QStringLiteral("Imprimir..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+           &MenuDibujo::imprimir);
+    superficie.setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QWidget* MenuDibujo::ventana() const { return superficie_.window(); }
+
+void MenuDibujo::guardar() {
+    const auto elegida = plataforma_.ficheroGuardar(ventana(), dialogo_);
+    if (!elegida) return;
+    const QString ruta = rutaImagen(*elegida);
+    if (const auto guardado = guardarDibujo(superficie_, ruta, ventana()->windowTitle()); !guardado)
+        AvisarFalloEscritura(plataforma_, ventana(), ruta, guardado.rechazo());
+}
+
+void MenuDibujo::copiar() { copiarDibujo(superficie_); }
+
+void MenuDibujo::imprimir() {
+    QPrinter impresora;
+    impresora.setDocName(ventana()->windowTitle());
+    impresora.setPageOrientation(superficie_.width() > superficie_.height()
+                                     ? QPageLayout::Landscape
+                                     : QPageLayout::Portrait);
+    if (!plataforma_.dialogoImprimir(ventana(), impresora)) return;
+    if (!imprimirDibujo(superficie_, impresora))
+        plataforma_.avisar(ventana(), QStringLiteral("No se puede imprimir el dibujo."),
+                           Icono::Ninguno);
+}
+
+}  // namespace cronavel

@@ -1,0 +1,89 @@
+// Carga de un problema sin fichero: generado al azar o introducido a mano.
+
+#include "core/generar.h"
+#include "ui/base/numeros_qt.h"
+#include "ui/base/programa.h"
+#include "ui/ficheros/util.h"
+#include "ui/principal/form_principal.h"
+#include "ui/ventanas/form_introducir.h"
+
+namespace cronavel {
+
+namespace {
+
+// Avisa y deja el foco en la caja culpable.
+void rechazar(Plataforma& plataforma, QWidget* ventana, QLineEdit* caja, const QString& texto,
+              const QString& titulo = kTitulo) {
+    plataforma.avisar(ventana, texto, Icono::Informacion, titulo);
+    caja->setFocus();
+}
+
+}  // namespace
+
+void Form_principal::CmdGenerar_Click() {
+    Plataforma& plataforma = programa().plataforma();
+    const std::pair<QLineEdit*, const char*> obligatorias[] = {
+        {Text3, "Debe introducir un número de trabajos a generar"},
+        {Text4, "Debe introducir un valor para TF"},
+        {Text5, "Debe introducir un valor para RDD"},
+        {semilla, "Debe introducir un valor para la semilla"},
+    };
+    for (const auto& [caja, aviso] : obligatorias) {
+        if (caja->text().isEmpty()) {
+            rechazar(plataforma, this, caja, QString::fromUtf8(aviso));
+            return;
+        }
+    }
+    const auto n = leerEnteroQt(Text3->text());
+    if (!n || *n < 1) {
+        rechazar(plataforma, this, Text3, QString::fromStdString(kNumTrabajosNoValido.motivo));
+        return;
+    }
+    const auto valorSemilla = leerEnteroQt(semilla->text());
+    if (!valorSemilla) {
+        rechazar(plataforma, this, semilla,
+                 QStringLiteral("La semilla debe ser un número entero entre -32768 y 32767."));
+        return;
+    }
+    const ParametrosGeneracion parametros{*n, *valorSemilla, leerNumeroInicialQt(Text4->text()),
+                                          leerNumeroInicialQt(Text5->text())};
+    Problema& p = programa().problema();
+    if (const auto generado = GenerarProblema(p, parametros); !generado) {
+        const Rechazo& r = generado.rechazo();
+        rechazar(plataforma, this, r.dato == DatoTF ? Text4 : Text3,
+                 QString::fromStdString(r.motivo));
+        return;
+    }
+    programa().cambios().notificar();
+    const bool guardar = plataforma.preguntar(this, QStringLiteral("¿Desea guardar el fichero?"));
+    p.HayDatos = true;
+    if (guardar && GuardarFichero(programa(), this, CommonDialog1)) {
+        const QString nombre = QString::fromStdString(p.NombreFichero);
+        plataforma.avisar(this, QStringLiteral("El fichero ") + nombre +
+                                    QStringLiteral(" es el nuevo archivo de datos"));
+        MostrarFichero(programa(), nombre);
+    } else {
+        // Sin fichero escrito, el problema nuevo solo está en memoria.
+        MostrarFichero(programa(), QStringLiteral("En memoria"));
+    }
+}
+
+void Form_principal::CmdIntroducir_Click() {
+    Plataforma& plataforma = programa().plataforma();
+    if (Text3->text().isEmpty()) {
+        rechazar(plataforma, this, Text3, QStringLiteral("Introduzca un valor para N"),
+                 QStringLiteral("Error"));
+        return;
+    }
+    const auto n = leerEnteroQt(Text3->text());
+    if (!n || *n < 1 || *n > kMaxTrabajosIntroducir) {
+        rechazar(plataforma, this, Text3,
+                 QStringLiteral(
+                     "Para introducir los datos a mano, N debe ser un número entero entre 1 y %1.")
+                     .arg(kMaxTrabajosIntroducir));
+        return;
+    }
+    programa().ventana<Form_introducir>().abrir(*n);
+}
+
+}  // namespace cronavel

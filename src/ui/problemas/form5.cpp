@@ -1,0 +1,144 @@
+#include "ui/problemas/form5.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "solvers/puntos_eficientes.h"
+#include "ui/base/boton_multilinea.h"
+#include "ui/base/fuentes.h"
+#include "ui/base/numeros_qt.h"
+#include "ui/base/programa.h"
+#include "ui/dibujo/grafico_puntos.h"
+#include "ui/dibujo/superficie.h"
+
+namespace cronavel {
+
+Form5::Form5(Programa& programa)
+    : VentanaProblema(programa, QStringLiteral("Form5"), QStringLiteral("Problema 5")) {
+    crearControles();
+    fijarTamanoCliente(7560, 3000);
+}
+
+void Form5::crearControles() {
+    QWidget* a = area();
+    auto* titulo =
+        crearTitulo("Label1", rectTwips(240, 120, 3975, 375), QStringLiteral("Puntos eficientes"));
+    titulo->setAlignment(Qt::AlignCenter);
+    crear<QLabel>(a, "Label2", rectTwips(240, 720, 1215, 255), QStringLiteral("Planificaciones:"));
+    Combo1 = crear<QComboBox>(a, "Combo1", rectTwips(240, 1080, 2295, 315));
+    crear<QLabel>(a, "Label3", rectTwips(2760, 720, 495, 255), QStringLiteral("Tmax:"));
+    Text1 = crearValor(a, "Text1", rectTwips(2640, 1080, 735, 285));
+    crear<QLabel>(a, "Label4", rectTwips(3600, 720, 615, 255), QStringLiteral("F medio:"));
+    Text2 = crearValor(a, "Text2", rectTwips(3600, 1080, 735, 285));
+    Picture1 = crear<Superficie>(a, "Picture1", QRect());
+    Picture1->fijarLugar(4680, 120, 2655, 2175);
+
+    CmdResolver = crear<QPushButton>(a, "CmdResolver", rectTwips(120, 1800, 855, 495),
+                                     QStringLiteral("&Resolver"));
+    fijarBotonPorDefecto(CmdResolver);
+    auto* CmdGrafico = crear<BotonMultilinea>(a, "CmdGrafico", rectTwips(1080, 1800, 1095, 495),
+                                              QStringLiteral("&Ver en modo gráfico"));
+    auto* CmdPuntos = crear<BotonMultilinea>(a, "CmdPuntos", rectTwips(2280, 1800, 1095, 495),
+                                             QStringLiteral("&Puntos eficientes"));
+    crearCancelar(rectTwips(3480, 1800, 1095, 495));
+    ProgressBar1 = crear<QProgressBar>(a, "ProgressBar1", rectTwips(600, 2520, 6375, 375));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    fijarResultados({CmdGrafico, CmdPuntos}, {Text1, Text2});
+
+    conectar(CmdResolver, &Form5::CmdResolver_Click);
+    conectar(CmdGrafico, &Form5::CmdGrafico_Click);
+    conectar(CmdPuntos, &Form5::CmdPuntos_Click);
+    // Elegir en la lista, también desde el programa, es el clic de la lista.
+    connect(Combo1, &QComboBox::currentIndexChanged, this,
+            [this] { protegido([this] { Combo1_Click(); }); });
+}
+
+void Form5::avanzar(int valor, int maximo) {
+    // Un máximo de 0 pondría la barra en modo de espera indefinida.
+    ProgressBar1->setRange(0, std::max(maximo, 1));
+    ProgressBar1->setValue(valor);
+    // Repintar en cada planificación costaría más que calcularla: la ventana
+    // se repinta cuando la barra avanza un uno por ciento.
+    const int porcentaje = static_cast<int>(100LL * valor / std::max(maximo, 1));
+    if (porcentaje == ultimoPorcentaje_) return;
+    ultimoPorcentaje_ = porcentaje;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Form5::CmdResolver_Click() {
+    if (!exigirDatos(QStringLiteral("No hay archivo de datos cargado"))) return;
+    Problema& p = programa().problema();
+    // La enumeración se hace una vez por apertura; mientras dura, la ventana
+    // no atiende al usuario, de modo que no empieza otra.
+    CmdResolver->setEnabled(false);
+    calculando_ = true;
+    ultimoPorcentaje_ = 0;
+    const auto calculados =
+        CalcularPuntosEficientes(p, [this](int valor, int maximo) { avanzar(valor, maximo); });
+    calculando_ = false;
+    ProgressBar1->setValue(ProgressBar1->minimum());
+    if (!calculados) {
+        rechazar(calculados.rechazo());
+        return;
+    }
+    limitesGuardados_ = true;
+    if (p.Eficientes.empty()) return;
+    habilitarResultados(true);
+    Combo1->clear();
+    for (const PuntoEficiente& punto : p.Eficientes)
+        Combo1->addItem(QString::fromStdString(punto.secuencia));
+    Combo1->setCurrentIndex(0);
+}
+
+void Form5::Combo1_Click() {
+    const std::vector<PuntoEficiente>& puntos = programa().problema().Eficientes;
+    const int i = Combo1->currentIndex();
+    if (i < 0 || i >= static_cast<int>(puntos.size())) return;
+    Text1->setText(QString::number(puntos[static_cast<std::size_t>(i)].tmax));
+    Text2->setText(formatoSimpleQt(puntos[static_cast<std::size_t>(i)].fmedio));
+}
+
+void Form5::CmdGrafico_Click() {
+    Problema& p = programa().problema();
+    const auto horizonte = ReconstruirPlanificacion(p, Combo1->currentText().toStdString());
+    if (!horizonte) {
+        rechazar(horizonte.rechazo());
+        return;
+    }
+    verDiagrama({&p.Trabajos}, *horizonte);
+}
+
+void Form5::CmdPuntos_Click() { DibujarPuntos(*Picture1, programa().problema().Eficientes); }
+
+void Form5::alCancelar() {
+    // A diferencia de las demás, esta ventana no toca la cabecera de la de datos.
+    DevolverLimites(programa().problema(), limitesGuardados_);
+}
+
+void Form5::problemaCambiado() {
+    VentanaProblema::problemaCambiado();
+    limitesGuardados_ = false;
+    programa().problema().Eficientes.clear();
+    Combo1->clear();
+    Picture1->limpiar();
+    // Los datos son otros: se pueden enumerar sus puntos.
+    CmdResolver->setEnabled(true);
+}
+
+void Form5::closeEvent(QCloseEvent* e) {
+    if (calculando_) {
+        e->ignore();
+        return;
+    }
+    VentanaProblema::closeEvent(e);
+}
+
+}  // namespace cronavel

@@ -1,0 +1,93 @@
+#include "ui/problemas/ventana_problema.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/base/fuentes.h"
+#include "ui/base/programa.h"
+#include "ui/dibujo/diagrama.h"
+#include "ui/dibujo/form_gantt.h"
+#include "ui/ventanas/form_datos.h"
+
+namespace cronavel {
+
+VentanaProblema::VentanaProblema(Programa& programa, const QString& nombre, const QString& titulo)
+    : Ventana(programa, nombre) {
+    setWindowTitle(titulo);
+    sinMaximizar();
+    connect(&programa.cambios(), &Cambios::problemaCambiado, this, [this] { problemaCambiado(); });
+}
+
+void VentanaProblema::abrir() { mostrarDelante(); }
+
+QPushButton* VentanaProblema::crearCancelar(QRect lugar) {
+    auto* b = crear<QPushButton>(area(), "CmdCancelar", lugar, QStringLiteral("&Cancelar"));
+    conectar(b, &VentanaProblema::CmdCancelar_Click);
+    fijarBotonCancelar(b);
+    return b;
+}
+
+QLabel* VentanaProblema::crearTitulo(const char* nombre, QRect lugar, const QString& texto) {
+    auto* titulo = crear<QLabel>(area(), nombre, lugar, texto);
+    titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25, true));
+    return titulo;
+}
+
+QLineEdit* VentanaProblema::crearValor(QWidget* padre, const char* nombre, QRect lugar) {
+    auto* caja = crear<QLineEdit>(padre, nombre, lugar);
+    caja->setReadOnly(true);
+    caja->setEnabled(false);
+    return caja;
+}
+
+void VentanaProblema::fijarResultados(std::initializer_list<QWidget*> controles,
+                                      std::initializer_list<QLineEdit*> valores) {
+    resultados_.assign(controles);
+    valores_.assign(valores);
+    habilitarResultados(false);
+}
+
+void VentanaProblema::habilitarResultados(bool si) {
+    conResultados_ = si;
+    for (QWidget* w : resultados_) w->setEnabled(si);
+    if (!si)
+        for (QLineEdit* caja : valores_) caja->clear();
+}
+
+bool VentanaProblema::exigirDatos(const QString& aviso) {
+    if (programa().problema().HayDatos) return true;
+    programa().plataforma().avisar(this, aviso);
+    return false;
+}
+
+void VentanaProblema::rechazar(const Rechazo& r, Icono icono, QWidget* foco) {
+    programa().plataforma().avisar(this, QString::fromStdString(r.motivo), icono);
+    if (foco) foco->setFocus();
+}
+
+void VentanaProblema::verResultados() {
+    programa().fijarCabeceraDatos(kCabeceraResultados);
+    programa().abrirDatos();
+}
+
+void VentanaProblema::verDiagrama(std::initializer_list<const TablaTrabajos*> tablas,
+                                  Entero horizonte, bool omitirSinProceso) {
+    DibujarTablas(programa(), tablas, horizonte, omitirSinProceso);
+    programa().ventana<Form_Gantt>().mostrar();
+}
+
+void VentanaProblema::CmdCancelar_Click() { close(); }
+
+void VentanaProblema::alCancelar() { programa().fijarCabeceraDatos(kCabeceraDatos); }
+
+void VentanaProblema::problemaCambiado() { habilitarResultados(false); }
+
+void VentanaProblema::closeEvent(QCloseEvent* e) {
+    alCancelar();
+    programa().cambios().pedirPrincipal();
+    e->accept();
+}
+
+}  // namespace cronavel

@@ -1,0 +1,89 @@
+#pragma once
+// Base de las ventanas de los ocho problemas. Se abren centradas, con borde
+// redimensionable y sin botón de maximizar, y Esc pulsa "&Cancelar". Cerrarlas
+// por la barra de título hace lo mismo que "&Cancelar", de modo que la ventana
+// principal nunca se queda oculta.
+//
+// Cada ventana declara sus controles, lee sus datos, llama a su resolutor y
+// muestra sus valores; lo común vive aquí: los controles de resultados, que
+// se habilitan juntos tras resolver y se vacían y deshabilitan cuando se
+// carga otro problema, el aviso de que faltan datos, el de un rechazo, la
+// tabla de resultados y el diagrama.
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/numeros.h"
+#include "core/resultado.h"
+#include "ui/base/ventana.h"
+#include "ui/plataforma/plataforma.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace cronavel {
+
+class TablaTrabajos;
+
+class VentanaProblema : public Ventana {
+    Q_OBJECT
+public:
+    VentanaProblema(Programa& programa, const QString& nombre, const QString& titulo);
+
+    // Muestra la ventana centrada en pantalla.
+    void abrir();
+
+    // Los controles de resultados están habilitados (hay una solución vigente).
+    bool conResultados() const { return conResultados_; }
+    const std::vector<QWidget*>& controlesResultado() const { return resultados_; }
+    const std::vector<QLineEdit*>& valoresResultado() const { return valores_; }
+
+public Q_SLOTS:
+    void CmdCancelar_Click();
+
+protected:
+    // Botón "&Cancelar" en su lugar; responde a Esc.
+    QPushButton* crearCancelar(QRect lugar);
+    // El título del problema, en Times New Roman 14,25 negrita.
+    QLabel* crearTitulo(const char* nombre, QRect lugar, const QString& texto);
+    // Caja que muestra un valor de la solución: de solo lectura y, hasta que
+    // haya solución, deshabilitada.
+    QLineEdit* crearValor(QWidget* padre, const char* nombre, QRect lugar);
+
+    // Controles que muestran una solución: se habilitan tras resolver. Las
+    // cajas de `valores` además se vacían cuando deja de haber solución.
+    void fijarResultados(std::initializer_list<QWidget*> controles,
+                         std::initializer_list<QLineEdit*> valores = {});
+    void habilitarResultados(bool si);
+
+    // Con HayDatos falso avisa con el texto de esta ventana y devuelve false.
+    bool exigirDatos(const QString& aviso);
+    // Avisa del rechazo y deja el foco en `foco`, si se da.
+    void rechazar(const Rechazo& r, Icono icono = Icono::Exclamacion, QWidget* foco = nullptr);
+
+    // "&Ver en modo texto": la tabla A bajo la cabecera "  Resultados  ".
+    void verResultados();
+    // Diagrama de Gantt de las tablas dadas, una banda por tabla en orden,
+    // filas 1..NumTrabajos; con `omitirSinProceso` no dibuja las filas de
+    // tiempo de proceso 0.
+    void verDiagrama(std::initializer_list<const TablaTrabajos*> tablas, Entero horizonte,
+                     bool omitirSinProceso = false);
+
+    // Lo que hace cada problema al cancelar, antes de volver a la principal.
+    // Por defecto la ventana de datos recupera su cabecera de siempre.
+    virtual void alCancelar();
+    // Otro problema se ha cargado mientras la ventana estaba abierta: los
+    // resultados mostrados ya no corresponden a los datos. Por defecto se
+    // vacían y deshabilitan los controles de resultados.
+    virtual void problemaCambiado();
+
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    std::vector<QWidget*> resultados_;
+    std::vector<QLineEdit*> valores_;
+    bool conResultados_ = false;
+};
+
+}  // namespace cronavel

@@ -1,0 +1,251 @@
+#include "ui/problemas/form5.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "prueba_problema.h"
+#include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/superficie.h"
+#include "ui/ventanas/form_datos.h"
+
+namespace cronavel {
+namespace {
+
+class Form5Test : public PruebaProblema {
+protected:
+    Form5Test() { QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain)); }
+    ~Form5Test() override { QLocale::setDefault(QLocale::c()); }
+
+    Form5& abrir() { return abrirProblema<Form5>(5); }
+
+    QStringList lista(Form5& f) {
+        QStringList r;
+        auto* combo = control<QComboBox>(f, "Combo1");
+        for (int i = 0; i < combo->count(); ++i) r << combo->itemText(i);
+        return r;
+    }
+    QString tmax(Form5& f) { return control<QLineEdit>(f, "Text1")->text(); }
+    QString fmedio(Form5& f) { return control<QLineEdit>(f, "Text2")->text(); }
+    bool resultados(Form5& f) {
+        const bool habilitados = control<QPushButton>(f, "CmdGrafico")->isEnabled();
+        EXPECT_EQ(control<QPushButton>(f, "CmdPuntos")->isEnabled(), habilitados);
+        return habilitados;
+    }
+
+    // Lo dibujado en el gráfico de puntos, por tipo.
+    std::vector<Primitiva> dibujado(Form5& f, Primitiva::Tipo tipo) {
+        std::vector<Primitiva> r;
+        for (const Primitiva& p : f.grafico().primitivas())
+            if (p.tipo == tipo) r.push_back(p);
+        return r;
+    }
+    std::vector<QPointF> circulos(Form5& f) {
+        std::vector<QPointF> r;
+        for (const Primitiva& p : dibujado(f, Primitiva::Tipo::Circulo)) {
+            EXPECT_EQ(p.radio, 40);
+            r.push_back(p.desde);
+        }
+        return r;
+    }
+    QStringList textos(Form5& f) {
+        QStringList r;
+        for (const Primitiva& p : dibujado(f, Primitiva::Tipo::Texto)) r << p.texto;
+        return r;
+    }
+};
+
+// Cuatro puntos: Tmax 9, 8, 7 y 6 con F medio 5, 5,25, 5,75 y 7,25.
+const QByteArray kEjemplo = "4\r\n4 1\r\n3 2\r\n2 3\r\n1 4\r\n";
+
+TEST_F(Form5Test, SeAbreDesdeLaPrincipalComoDiceSuDiseno) {
+    Form5& f = abrir();
+    EXPECT_EQ(f.windowTitle(), "Problema 5");
+    EXPECT_EQ(control<QLabel>(f, "Label1")->text(), "Puntos eficientes");
+    EXPECT_EQ(control<QLabel>(f, "Label2")->text(), "Planificaciones:");
+    EXPECT_EQ(control<QLabel>(f, "Label3")->text(), "Tmax:");
+    EXPECT_EQ(control<QLabel>(f, "Label4")->text(), "F medio:");
+    EXPECT_FALSE(control<QComboBox>(f, "Combo1")->isEditable());
+    EXPECT_EQ(control<QPushButton>(f, "CmdGrafico")->text(), "&Ver en modo gráfico");
+    EXPECT_EQ(control<QPushButton>(f, "CmdPuntos")->text(), "&Puntos eficientes");
+    EXPECT_EQ(f.botonPorDefecto(), control<QPushButton>(f, "CmdResolver"));
+    EXPECT_TRUE(control<QPushButton>(f, "CmdResolver")->isEnabled());
+    EXPECT_FALSE(resultados(f));
+    EXPECT_EQ(f.grafico().geometry(), rectTwips(4680, 120, 2655, 2175));
+    EXPECT_TRUE(f.grafico().primitivas().empty());
+    EXPECT_EQ(control<QProgressBar>(f, "ProgressBar1")->geometry(),
+              rectTwips(600, 2520, 6375, 375));
+    EXPECT_EQ(f.area()->size(), tamanoTwips(7560, 3000));
+}
+
+TEST_F(Form5Test, SinDatosAvisaYSePuedeVolverAResolver) {
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    ASSERT_EQ(plataforma.mensajes.size(), 1u);
+    EXPECT_EQ(plataforma.mensajes[0], (Mensaje{"No hay archivo de datos cargado", Botones::Aceptar,
+                                               Icono::Informacion, "Cronavel"}));
+    EXPECT_TRUE(control<QPushButton>(f, "CmdResolver")->isEnabled());
+    EXPECT_FALSE(resultados(f));
+}
+
+TEST_F(Form5Test, ListaDePlanificacionesYValoresDeLaElegida) {
+    cargar(kEjemplo);
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    EXPECT_EQ(lista(f), (QStringList{"4 3 2 1 ", "4 3 1 2 ", "4 2 1 3 ", "2 1 3 4 "}));
+    EXPECT_EQ(control<QComboBox>(f, "Combo1")->currentIndex(), 0);
+    EXPECT_EQ(tmax(f), "9");
+    EXPECT_EQ(fmedio(f), "5");
+    EXPECT_TRUE(resultados(f));
+    // Una enumeración por apertura.
+    EXPECT_FALSE(control<QPushButton>(f, "CmdResolver")->isEnabled());
+    EXPECT_EQ(control<QProgressBar>(f, "ProgressBar1")->value(), 0);
+
+    control<QComboBox>(f, "Combo1")->setCurrentIndex(3);
+    EXPECT_EQ(tmax(f), "6");
+    EXPECT_EQ(fmedio(f), "7,25");
+    EXPECT_EQ(problema().Eficientes.size(), 4u);
+}
+
+TEST_F(Form5Test, DiagramaDeLaPlanificacionElegida) {
+    cargar(kEjemplo);
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    control<QComboBox>(f, "Combo1")->setCurrentIndex(1);
+    pulsar(f, "CmdGrafico");
+    ASSERT_NE(programa->abierta<Form_Gantt>(), nullptr);
+    EXPECT_EQ(barras(), (std::vector<Barra>{{1, 0, 1}, {1, 1, 3}, {1, 3, 7}, {1, 7, 10}}));
+}
+
+TEST_F(Form5Test, GraficoDeLosPuntosEnLaMitadCentralDeCadaEje) {
+    cargar(kEjemplo);
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    pulsar(f, "CmdPuntos");
+    pulsar(f, "CmdPuntos");  // se borra antes de volver a dibujar
+    // Ancho útil 2655 - 750 = 1905 y alto útil 2175 - 600 = 1575: F medio de
+    // 5 a 7,25 va de 500 + 1905 / 4 a 500 + 3 · 1905 / 4, y Tmax de 9 a 6 de
+    // 2175 - (500 + 3 · 1575 / 4) a 2175 - (500 + 1575 / 4).
+    const std::vector<QPointF> centros = circulos(f);
+    ASSERT_EQ(centros.size(), 4u);
+    EXPECT_FLOAT_EQ(centros[0].x(), 976.25f);
+    EXPECT_FLOAT_EQ(centros[0].y(), 493.75f);
+    EXPECT_FLOAT_EQ(centros[3].x(), 1928.75f);
+    EXPECT_FLOAT_EQ(centros[3].y(), 1281.25f);
+    EXPECT_FLOAT_EQ(centros[1].x(), 500 + 1905 * (0.25f + 1.125f) / 4.5f);
+    EXPECT_EQ(textos(f),
+              (QStringList{"Tmax", "F medio", "5", "9", "5,25", "8", "5,75", "7", "7,25", "6"}));
+    // Los ejes y dos marcas por punto.
+    EXPECT_EQ(dibujado(f, Primitiva::Tipo::Linea).size(), 2u + 2 * 4);
+}
+
+TEST_F(Form5Test, UnSoloPuntoQuedaEnElCentroDeLosDosEjes) {
+    // Media de los fines 0, 0, 0 y 1: 0,25, sin cifra delante del separador.
+    cargar("4\r\n0 9\r\n0 9\r\n0 9\r\n1 9\r\n");
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    ASSERT_EQ(lista(f).size(), 1);
+    pulsar(f, "CmdPuntos");
+    const std::vector<QPointF> centros = circulos(f);
+    ASSERT_EQ(centros.size(), 1u);
+    EXPECT_FLOAT_EQ(centros[0].x(), 500 + 1905 / 2.0f);
+    EXPECT_FLOAT_EQ(centros[0].y(), 2175 - (500 + 1575 / 2.0f));
+    EXPECT_EQ(textos(f), (QStringList{"Tmax", "F medio", ",25", "0"}));
+    EXPECT_EQ(fmedio(f), "0,25");
+}
+
+TEST_F(Form5Test, LaBarraAvanzaYLaVentanaSeRepintaSinAtenderAlUsuario) {
+    QByteArray datos = "40\r\n";
+    for (int k = 1; k <= 40; ++k)
+        datos +=
+            QByteArray::number((k * 7) % 10 + 1) + ' ' + QByteArray::number((k * 13) % 60) + "\r\n";
+    cargar(datos);
+    Form5& f = abrir();
+    auto* barra = control<QProgressBar>(f, "ProgressBar1");
+    auto* resolver = control<QPushButton>(f, "CmdResolver");
+
+    struct Repintados : QObject {
+        int veces = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++veces;
+            return false;
+        }
+    } repintados;
+    procesarEventos();
+    barra->installEventFilter(&repintados);
+
+    std::vector<int> valores;
+    bool seCerro = false;
+    bool resolverHabilitado = false;
+    QObject::connect(barra, &QProgressBar::valueChanged, &f, [&](int valor) {
+        valores.push_back(valor);
+        if (valor > 0 && valor < barra->maximum() && valores.size() == 2) {
+            seCerro = f.close();
+            resolverHabilitado = resolver->isEnabled();
+        }
+    });
+    resolver->click();
+    EXPECT_FALSE(seCerro);
+    EXPECT_FALSE(resolverHabilitado);
+    EXPECT_EQ(programa->abierta<Form5>(), &f);
+    // Varios valores intermedios, crecientes, y al final otra vez a 0.
+    ASSERT_GE(valores.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(valores.begin(), valores.end() - 1));
+    EXPECT_EQ(valores.back(), 0);
+    EXPECT_GT(repintados.veces, 1);
+    EXPECT_EQ(lista(f).size(), 10);
+}
+
+TEST_F(Form5Test, TiempoNegativoSeRechazaYLaListaQuedaVacia) {
+    cargar("2\r\n3 6\r\n-5 20\r\n");
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    EXPECT_EQ(plataforma.ultimoMensaje(),
+              (Mensaje{"El tiempo de proceso del trabajo 2 es negativo (-5).", Botones::Aceptar,
+                       Icono::Exclamacion, "Cronavel"}));
+    EXPECT_TRUE(lista(f).isEmpty());
+    EXPECT_FALSE(resultados(f));
+}
+
+TEST_F(Form5Test, CancelarDevuelveLasFechasYDejaLaCabecera) {
+    cargar(kEjemplo);
+    const TablaTrabajos cargada = problema().Trabajos;
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    pulsar(f, "CmdGrafico");
+    for (int i = 1; i <= 4; ++i) problema().Trabajos[i].limite = 99;
+    programa->fijarCabeceraDatos(kCabeceraResultados);
+    pulsar(f, "CmdCancelar");
+    procesarEventos();
+    EXPECT_EQ(problema().Trabajos, cargada);
+    EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), kCabeceraResultados);
+
+    // Antes de resolver no cambia ninguna fecha límite.
+    Form5& otra = abrir();
+    problema().Trabajos2.recrear(1);
+    problema().Trabajos2[1].limite = 77;
+    pulsar(otra, "CmdCancelar");
+    procesarEventos();
+    EXPECT_EQ(problema().Trabajos, cargada);
+}
+
+TEST_F(Form5Test, OtroProblemaCargadoPermiteEnumerarDeNuevo) {
+    cargar(kEjemplo);
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    pulsar(f, "CmdPuntos");
+    cargar("1\r\n4 4\r\n");
+    EXPECT_TRUE(lista(f).isEmpty());
+    EXPECT_TRUE(f.grafico().primitivas().empty());
+    EXPECT_TRUE(problema().Eficientes.empty());
+    ASSERT_TRUE(control<QPushButton>(f, "CmdResolver")->isEnabled());
+    pulsar(f, "CmdResolver");
+    EXPECT_EQ(lista(f), (QStringList{"1 "}));
+}
+
+}  // namespace
+}  // namespace cronavel
