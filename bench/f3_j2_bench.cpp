@@ -25,7 +25,7 @@ void BM_ResolverJohnsonF3(benchmark::State& estado) {
     std::vector<TiemposTres> tiempos(static_cast<std::size_t>(n));
     for (TiemposTres& t : tiempos) t = {tiempo(azar, n), 0, tiempo(azar, n)};
     Problema base;
-    CargarTresColumnas(base, tiempos);
+    CargarProblema(base, ProblemaDeTresColumnas(tiempos));
     for (auto _ : estado) {
         estado.PauseTiming();
         Problema p = base;
@@ -48,7 +48,7 @@ void BM_ResolverJackson(benchmark::State& estado) {
         t.limite = tiempo(azar, n);
     }
     Problema base;
-    CargarTrabajos(base, trabajos);
+    CargarProblema(base, ProblemaDeDatos(trabajos));
     // Una cuarta parte de los trabajos por trayectoria, en un orden al azar.
     std::vector<Entero> orden(static_cast<std::size_t>(n));
     for (int j = 1; j <= n; ++j) orden[static_cast<std::size_t>(j - 1)] = static_cast<Entero>(j);

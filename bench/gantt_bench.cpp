@@ -30,7 +30,7 @@ void BM_DiagramaCompleto(benchmark::State& estado) {
         x.proceso = static_cast<Entero>(tiempo(azar));
         x.limite = static_cast<Entero>(tiempo(azar));
     }
-    CargarTrabajos(p, t);
+    CargarProblema(p, ProblemaDeDatos(t));
     if (ResolverJohnson(p)) {
         estado.SkipWithError("la instancia no cabe en 16 bits");
         return;

@@ -80,7 +80,7 @@ Problema cargado(int n) {
         x.limite = static_cast<Entero>(limite(azar));
     }
     Problema p;
-    CargarTrabajos(p, t);
+    CargarProblema(p, ProblemaDeDatos(t));
     if (n <= kMaxNodosGenerar) {
         if (!GenerarGrafo(p, n)) throw std::logic_error("no se generó el grafo");
         return p;
@@ -90,7 +90,6 @@ Problema cargado(int n) {
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b)
             if (arco(azar)) g.fijar(a, b, true);
-    p.NumNodos = static_cast<Entero>(n);
     p.Grafo = std::move(g);
     return p;
 }

@@ -21,7 +21,7 @@ Problema cargado(int trabajos, int maximo) {
         x.limite = static_cast<Entero>(tiempo(azar));
     }
     Problema p;
-    CargarTrabajos(p, t);
+    CargarProblema(p, ProblemaDeDatos(t));
     return p;
 }
 

@@ -22,7 +22,9 @@ namespace {
 Problema cargado(int trabajos) {
     Problema p;
     if (trabajos == 327) {
-        if (!GenerarProblema(p, {327, 1, 0.4, 0.8})) throw std::runtime_error("no se generó");
+        auto nuevo = GenerarProblema(p.generador, {327, 1, 0.4, 0.8});
+        if (!nuevo) throw std::runtime_error("no se generó");
+        CargarProblema(p, std::move(*nuevo));
         return p;
     }
     std::mt19937 azar(20261213);
@@ -35,7 +37,7 @@ Problema cargado(int trabajos) {
     }
     std::uniform_int_distribution<int> limite(suma / 5, suma);
     for (Trabajo& x : t) x.limite = static_cast<Entero>(limite(azar));
-    CargarTrabajos(p, t);
+    CargarProblema(p, ProblemaDeDatos(t));
     return p;
 }
 

@@ -32,23 +32,22 @@ Resultado<std::vector<Trabajo>> LeerDatos(std::string_view texto) {
     return trabajos;
 }
 
-void CargarTrabajos(Problema& p, const std::vector<Trabajo>& trabajos) {
+ProblemaNuevo ProblemaDeDatos(const std::vector<Trabajo>& trabajos) {
     const int n = static_cast<int>(trabajos.size());
-    p.Trabajos.recrear(n);
+    TablaTrabajos tabla(n);
     for (int i = 1; i <= n; ++i) {
-        Trabajo& t = p.Trabajos[i];
+        Trabajo& t = tabla[i];
         t.numero = static_cast<Entero>(i);
         t.proceso = trabajos[static_cast<std::size_t>(i - 1)].proceso;
         t.limite = trabajos[static_cast<std::size_t>(i - 1)].limite;
     }
-    p.NumTrabajos = static_cast<Entero>(n);
+    return ProblemaNuevo(std::move(tabla));
 }
 
-std::string TextoDatos(const Problema& p) {
-    std::string s = numeroConBlancos(p.NumTrabajos) + "\r\n";
-    for (int i = 1; i <= p.NumTrabajos; ++i)
-        s += numeroConBlancos(p.Trabajos[i].proceso) + numeroConBlancos(p.Trabajos[i].limite) +
-             "\r\n";
+std::string TextoDatos(const TablaTrabajos& tabla) {
+    std::string s = numeroConBlancos(tabla.filas()) + "\r\n";
+    for (int i = 1; i <= tabla.filas(); ++i)
+        s += numeroConBlancos(tabla[i].proceso) + numeroConBlancos(tabla[i].limite) + "\r\n";
     return s;
 }
 

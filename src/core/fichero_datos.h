@@ -19,12 +19,12 @@ namespace cronavel {
 // que dice qué falla y dónde.
 Resultado<std::vector<Trabajo>> LeerDatos(std::string_view texto);
 
-// Copia los trabajos leídos a la tabla A: NumTrabajos, filas 1..N, número i
-// en la fila i y tiempos a cero. No toca HayDatos ni NombreFichero.
-void CargarTrabajos(Problema& p, const std::vector<Trabajo>& trabajos);
+// El problema de los trabajos leídos: en la fila i de la tabla A, el número
+// i, el tiempo de proceso y la fecha límite del trabajo i y lo demás a 0.
+ProblemaNuevo ProblemaDeDatos(const std::vector<Trabajo>& trabajos);
 
-// Contenido del fichero para las filas 1..NumTrabajos de la tabla A.
-std::string TextoDatos(const Problema& p);
+// Contenido del fichero para todas las filas de `tabla`.
+std::string TextoDatos(const TablaTrabajos& tabla);
 
 // Otro fichero de trabajos con la misma sintaxis: N, que debe ser al menos
 // 1, y después `columnas` números por trabajo. `nombre(k, c)` nombra en los

@@ -41,9 +41,6 @@ std::string TextoGrafo(const MatrizArcos& grafo) {
     return s;
 }
 
-void CargarGrafo(Problema& p, MatrizArcos grafo) {
-    p.NumNodos = static_cast<Entero>(grafo.nodos());
-    p.Grafo = std::move(grafo);
-}
+void CargarGrafo(Problema& p, MatrizArcos grafo) { p.Grafo = std::move(grafo); }
 
 }  // namespace cronavel

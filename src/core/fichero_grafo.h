@@ -22,7 +22,7 @@ Resultado<MatrizArcos> LeerGrafo(std::string_view texto);
 // Contenido del fichero: los arcos por nodo de origen y, dentro, por destino.
 std::string TextoGrafo(const MatrizArcos& grafo);
 
-// Reemplaza el grafo del problema (NumNodos y Grafo).
+// Reemplaza el grafo del problema, y con él NumNodos().
 void CargarGrafo(Problema& p, MatrizArcos grafo);
 
 }  // namespace cronavel

@@ -18,20 +18,18 @@ Resultado<std::vector<TiemposTres>> LeerTresColumnas(std::string_view texto) {
     return tiempos;
 }
 
-void CargarTresColumnas(Problema& p, const std::vector<TiemposTres>& tiempos) {
-    const int n = static_cast<int>(tiempos.size());
-    int maquina = 0;
-    for (TablaTrabajos* tabla : {&p.Trabajos, &p.Trabajos2, &p.Trabajos3}) {
-        ++maquina;
-        tabla->recrear(n);
+ProblemaNuevo ProblemaDeTresColumnas(const std::vector<TiemposTres>& tiempos) {
+    const auto tabla = [&](Entero TiemposTres::*maquina) {
+        const int n = static_cast<int>(tiempos.size());
+        TablaTrabajos t(n);
         for (int i = 1; i <= n; ++i) {
-            const TiemposTres& t = tiempos[static_cast<std::size_t>(i - 1)];
-            Trabajo& fila = (*tabla)[i];
-            fila.numero = static_cast<Entero>(i);
-            fila.proceso = maquina == 1 ? t.maquina1 : maquina == 2 ? t.maquina2 : t.maquina3;
+            t[i].numero = static_cast<Entero>(i);
+            t[i].proceso = tiempos[static_cast<std::size_t>(i - 1)].*maquina;
         }
-    }
-    p.NumTrabajos = static_cast<Entero>(n);
+        return t;
+    };
+    return {tabla(&TiemposTres::maquina1), tabla(&TiemposTres::maquina2),
+            tabla(&TiemposTres::maquina3)};
 }
 
 }  // namespace cronavel

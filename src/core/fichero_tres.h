@@ -24,9 +24,9 @@ struct TiemposTres {
 // k - 1, o el rechazo que dice qué falla y dónde.
 Resultado<std::vector<TiemposTres>> LeerTresColumnas(std::string_view texto);
 
-// Sustituye el problema cargado por el leído: NumTrabajos y las tablas A, B
-// y C, una por máquina, con el trabajo i en la fila i, su tiempo en
-// `proceso` y los demás campos a 0. No toca HayDatos ni NombreFichero.
-void CargarTresColumnas(Problema& p, const std::vector<TiemposTres>& tiempos);
+// El problema leído: las tablas A, B y C, una por máquina, con el trabajo i
+// en la fila i, su tiempo en `proceso` y los demás campos a 0. No da el
+// problema por cargado: HayDatos queda como estaba.
+ProblemaNuevo ProblemaDeTresColumnas(const std::vector<TiemposTres>& tiempos);
 
 }  // namespace cronavel

@@ -5,7 +5,7 @@
 namespace cronavel {
 
 Resultado<Entero> GenerarTiempos(Problema& p) {
-    const int n = p.NumTrabajos;
+    const int n = p.NumTrabajos();
     if (n < 1) return kNumTrabajosNoValido;
     Generador generador = p.generador;
     TablaTrabajos tabla(n);
@@ -32,7 +32,7 @@ Resultado<Entero> GenerarTiempos(Problema& p) {
 }
 
 Resultado<> GenerarLimites(Problema& p, double TF, double RDD, Entero P) {
-    const int n = p.NumTrabajos;
+    const int n = p.NumTrabajos();
     Generador generador = p.generador;
     const double alto = P * ((1 - TF) + RDD / 2);
     const double bajo = P * ((1 - TF) - RDD / 2);
@@ -52,20 +52,19 @@ Resultado<> GenerarLimites(Problema& p, double TF, double RDD, Entero P) {
     return {};
 }
 
-Resultado<> GenerarProblema(Problema& p, const ParametrosGeneracion& parametros) {
+Resultado<ProblemaNuevo> GenerarProblema(Generador& generador,
+                                         const ParametrosGeneracion& parametros) {
     if (parametros.n < 1) return kNumTrabajosNoValido;
     Problema nuevo;
-    nuevo.NumTrabajos = parametros.n;
+    nuevo.Trabajos.recrear(parametros.n);
     nuevo.generador.reiniciar();
     nuevo.generador.sembrar(parametros.semilla);
     const auto P = GenerarTiempos(nuevo);
     if (!P) return P.rechazo();
     if (auto limites = GenerarLimites(nuevo, parametros.TF, parametros.RDD, *P); !limites)
-        return limites;
-    p.Trabajos = std::move(nuevo.Trabajos);
-    p.NumTrabajos = nuevo.NumTrabajos;
-    p.generador = nuevo.generador;
-    return {};
+        return limites.rechazo();
+    generador = nuevo.generador;
+    return ProblemaNuevo(std::move(nuevo.Trabajos));
 }
 
 }  // namespace cronavel

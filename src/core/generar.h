@@ -12,7 +12,7 @@
 
 namespace cronavel {
 
-// Recrea la tabla A con NumTrabajos filas, sortea un tiempo de proceso por
+// Recrea la tabla A con las mismas NumTrabajos filas, sortea un tiempo de proceso por
 // trabajo (un valor del generador por trabajo, en orden) y devuelve su suma P.
 // Si NumTrabajos es menor que 1 o P pasa de 32767 lo rechaza y no cambia
 // nada, tampoco el generador.
@@ -39,8 +39,9 @@ inline const Rechazo kNumTrabajosNoValido{
 
 // Reinicia el generador, lo resiembra con la semilla y genera la instancia
 // entera: 2N valores, primero los tiempos y después las fechas límite. Solo
-// si todo cabe cambian la tabla A, NumTrabajos y el generador; HayDatos y
-// NombreFichero quedan para quien llama.
-Resultado<> GenerarProblema(Problema& p, const ParametrosGeneracion& parametros);
+// si todo cabe cambia el generador y devuelve la instancia, que carga quien
+// llama.
+Resultado<ProblemaNuevo> GenerarProblema(Generador& generador,
+                                         const ParametrosGeneracion& parametros);
 
 }  // namespace cronavel

@@ -9,7 +9,7 @@ namespace {
 
 template <typename Clave>
 void ordenar(const Problema& p, TablaTrabajos& tabla, Clave clave) {
-    const int n = p.NumTrabajos;
+    const int n = p.NumTrabajos();
     if (n < 2) return;
     if (n > tabla.filas()) throw std::out_of_range("la tabla tiene menos filas que trabajos");
     Trabajo* primero = tabla.desde1();
@@ -32,7 +32,7 @@ void OrdenarPorLimite(Problema& p) {
 }
 
 void Restablecer(const Problema& p, TablaTrabajos& tabla) {
-    for (int i = 1; i <= p.NumTrabajos; ++i) {
+    for (int i = 1; i <= p.NumTrabajos(); ++i) {
         tabla[i].inicio = 0;
         tabla[i].fin = 0;
     }

@@ -3,6 +3,7 @@
 // toda la ejecución; cada procedimiento la recibe por referencia, de modo que
 // las pruebas construyen un estado nuevo para cada caso.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,6 @@ struct Problema {
     TablaTrabajos Trabajos;   // tabla A: el problema cargado
     TablaTrabajos Trabajos2;  // tabla B
     TablaTrabajos Trabajos3;  // tabla C
-    Entero NumTrabajos = 0;
     bool HayDatos = false;
     std::string NombreFichero;    // sin carpeta
     Entero NumCadenas = 0;        // cadenas del problema 2
@@ -28,11 +28,42 @@ struct Problema {
     Generador generador;
 
     // Grafo de precedencia del problema 1: el nodo j es el trabajo j.
-    Entero NumNodos = 0;
     MatrizArcos Grafo;  // Grafo.arco(a, b): el trabajo a va antes que el b
     // Trabajo de Visitar, posiciones 1..NumNodos (la 0 no se usa).
     std::vector<bool> Visitado;
     std::vector<Entero> Padre;
+
+    // N, el número de trabajos: las filas de la tabla A, que solo se sustituye
+    // entera al cargar otro problema (CargarProblema). Así nunca discrepa de
+    // ella. Ningún problema tiene más de 32767 trabajos.
+    Entero NumTrabajos() const { return static_cast<Entero>(Trabajos.filas()); }
+    // Los nodos del grafo de precedencia.
+    Entero NumNodos() const { return static_cast<Entero>(Grafo.nodos()); }
 };
+
+// Un problema abierto, generado, tecleado o leído de un fichero de tres
+// columnas, que sustituye al cargado. Sus tablas tienen el trabajo i en la
+// fila i.
+struct ProblemaNuevo {
+    // Abierto, generado o tecleado: la tabla A, y HayDatos pasa a verdadero.
+    explicit ProblemaNuevo(TablaTrabajos a) : trabajos(std::move(a)) {}
+    // El fichero de tres columnas del problema 7: una tabla por máquina, y
+    // HayDatos queda como estaba.
+    ProblemaNuevo(TablaTrabajos a, TablaTrabajos b, TablaTrabajos c)
+        : trabajos(std::move(a)),
+          trabajos2(std::move(b)),
+          trabajos3(std::move(c)),
+          fijaHayDatos(false) {}
+
+    TablaTrabajos trabajos;
+    std::optional<TablaTrabajos> trabajos2;
+    std::optional<TablaTrabajos> trabajos3;
+    bool fijaHayDatos = true;
+};
+
+// Sustituye el problema cargado por `nuevo`: sus tablas, con las que cambia
+// NumTrabajos, y HayDatos si `nuevo` lo fija. Las tablas que no trae y
+// NombreFichero quedan como estaban.
+void CargarProblema(Problema& p, ProblemaNuevo nuevo);
 
 }  // namespace cronavel

@@ -55,7 +55,7 @@ Resultado<ProgramaCadenas> ResolverCadenas(const std::vector<int>& proceso,
 }
 
 Resultado<Entero> ResolverCadenas(Problema& p, const CadenasEscritas& cadenas) {
-    const int n = p.NumTrabajos;
+    const int n = p.NumTrabajos();
     // fila[k]: la fila de la tabla A que tiene el trabajo número k; la tabla
     // puede estar ordenada por fin desde una solución anterior.
     std::vector<int> fila(static_cast<std::size_t>(n) + 1, 0);

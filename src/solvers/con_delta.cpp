@@ -42,7 +42,7 @@ Resultado<SolucionDelta> ResolverConDelta(Problema& p, double delta) {
     EscribirSecuencia(p, programa->secuencia);
     OrdenarPorFin(p, p.Trabajos);
     return SolucionDelta{static_cast<Entero>(programa->tmax),
-                         programa->sumaFin / static_cast<float>(p.NumTrabajos)};
+                         programa->sumaFin / static_cast<float>(p.NumTrabajos())};
 }
 
 }  // namespace cronavel

@@ -143,7 +143,7 @@ Resultado<Entero> ResolverJackson(Problema& p, const RutasJ2& rutas) {
     if (!programa) return programa.rechazo();
 
     Restablecer(p, p.Trabajos);
-    p.Trabajos2.recrear(p.NumTrabajos);
+    p.Trabajos2.recrear(p.NumTrabajos());
     for (const auto* lista : {&rutas.ListaM2, &rutas.ListaM1M2, &rutas.ListaM2M1})
         for (const Entero j : *lista) {
             p.Trabajos2[j].numero = j;

@@ -57,7 +57,7 @@ Resultado<ProgramaTaller> ReglaJohnson(const std::vector<TiemposF2>& tiempos) {
 
 std::vector<TiemposF2> TiemposPorNumero(const Problema& p) {
     std::vector<Trabajo> cargados;
-    for (int i = 1; i <= p.NumTrabajos; ++i) cargados.push_back(p.Trabajos[i]);
+    for (int i = 1; i <= p.NumTrabajos(); ++i) cargados.push_back(p.Trabajos[i]);
     std::stable_sort(cargados.begin(), cargados.end(),
                      [](const Trabajo& a, const Trabajo& b) { return a.numero < b.numero; });
     std::vector<TiemposF2> tiempos;
@@ -66,7 +66,7 @@ std::vector<TiemposF2> TiemposPorNumero(const Problema& p) {
 }
 
 Resultado<Entero> ResolverJohnson(Problema& p) {
-    const int n = p.NumTrabajos;
+    const int n = p.NumTrabajos();
     const auto programa = ReglaJohnson(TiemposPorNumero(p));
     if (!programa) return programa.rechazo();
 

@@ -53,7 +53,7 @@ Resultado<> comprobarSumas(const std::vector<TiemposTres>& tiempos) {
 // fichero cada fila lleva su número, aunque una resolución la haya movido.
 void tomarTiempos(const Problema& p, const TablaTrabajos& tabla, Entero TiemposTres::*maquina,
                   std::vector<TiemposTres>& tiempos) {
-    for (int i = 1; i <= p.NumTrabajos; ++i)
+    for (int i = 1; i <= p.NumTrabajos(); ++i)
         tiempos.at(static_cast<std::size_t>(tabla[i].numero - 1)).*maquina = tabla[i].proceso;
 }
 
@@ -103,7 +103,7 @@ Resultado<ProgramaTaller> ReglaJohnsonF3(const std::vector<TiemposTres>& tiempos
 }
 
 Resultado<Entero> ResolverJohnsonF3(Problema& p) {
-    std::vector<TiemposTres> tiempos(static_cast<std::size_t>(std::max<int>(p.NumTrabajos, 0)));
+    std::vector<TiemposTres> tiempos(static_cast<std::size_t>(std::max<int>(p.NumTrabajos(), 0)));
     tomarTiempos(p, p.Trabajos, &TiemposTres::maquina1, tiempos);
     tomarTiempos(p, p.Trabajos2, &TiemposTres::maquina2, tiempos);
     tomarTiempos(p, p.Trabajos3, &TiemposTres::maquina3, tiempos);

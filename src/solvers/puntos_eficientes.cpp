@@ -92,7 +92,7 @@ Resultado<> CalcularPuntosEficientes(Problema& p, const Progreso& progreso) {
 }
 
 Resultado<Entero> ReconstruirPlanificacion(Problema& p, const std::string& secuencia) {
-    const int n = p.NumTrabajos;
+    const int n = p.NumTrabajos();
     std::map<int, int> filaDe;  // número de trabajo -> fila de la tabla A
     for (int i = 1; i <= n; ++i) filaDe[p.Trabajos[i].numero] = i;
 

@@ -25,13 +25,13 @@ Resultado<MediasSinRetraso> ResolverSinRetraso(Problema& p) {
     double espera = 0;
     double retraso = 0;
     double fin = 0;
-    for (int i = 1; i <= p.NumTrabajos; ++i) {
+    for (int i = 1; i <= p.NumTrabajos(); ++i) {
         const Trabajo& t = p.Trabajos[i];
         espera += t.fin - t.proceso;
         retraso += t.fin - t.limite;
         fin += t.fin;
     }
-    const double n = p.NumTrabajos;
+    const double n = p.NumTrabajos();
     MediasSinRetraso medias{espera / n, retraso / n, fin / n};
     if (medias.retraso < 0) medias.retraso = 0;
     return medias;

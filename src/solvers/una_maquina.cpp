@@ -11,7 +11,7 @@ namespace cronavel {
 
 std::vector<TrabajoUnaMaquina> LeerTrabajos(const Problema& p) {
     std::vector<Trabajo> cargados;
-    for (int i = 1; i <= p.NumTrabajos; ++i) cargados.push_back(p.Trabajos[i]);
+    for (int i = 1; i <= p.NumTrabajos(); ++i) cargados.push_back(p.Trabajos[i]);
     std::stable_sort(cargados.begin(), cargados.end(),
                      [](const Trabajo& a, const Trabajo& b) { return a.numero < b.numero; });
     std::vector<TrabajoUnaMaquina> trabajos;
@@ -63,15 +63,15 @@ void EscribirSecuencia(Problema& p, const Secuencia& secuencia) {
 }
 
 void GuardarLimites(Problema& p) {
-    p.Trabajos2.recrear(p.NumTrabajos);
-    for (int i = 1; i <= p.NumTrabajos; ++i) {
+    p.Trabajos2.recrear(p.NumTrabajos());
+    for (int i = 1; i <= p.NumTrabajos(); ++i) {
         const Trabajo& t = p.Trabajos[i];
         p.Trabajos2[t.numero].limite = t.limite;
     }
 }
 
 void DevolverLimites(Problema& p, bool guardadas) noexcept {
-    const int filas = std::min<int>(p.NumTrabajos, p.Trabajos.filas());
+    const int filas = std::min<int>(p.NumTrabajos(), p.Trabajos.filas());
     for (int i = 1; i <= filas; ++i) {
         Trabajo& t = p.Trabajos[i];
         t.inicio = 0;

@@ -16,7 +16,7 @@ struct Marco {
 }  // namespace
 
 void PrepararBusqueda(Problema& p) {
-    const std::size_t n = static_cast<std::size_t>(p.NumNodos);
+    const std::size_t n = static_cast<std::size_t>(p.NumNodos());
     p.Visitado.assign(n + 1, false);
     p.Padre.resize(n + 1);
     for (std::size_t j = 0; j <= n; ++j) p.Padre[j] = static_cast<Entero>(j);
@@ -26,7 +26,7 @@ void Visitar(Problema& p, Entero v) {
     const MatrizArcos& g = p.Grafo;
     const int fin = g.nodos() + 1;
     const std::size_t tamano = static_cast<std::size_t>(fin);
-    if (g.nodos() != p.NumNodos || p.Visitado.size() != tamano || p.Padre.size() != tamano)
+    if (g.nodos() != p.NumNodos() || p.Visitado.size() != tamano || p.Padre.size() != tamano)
         throw std::logic_error("Visitar sin PrepararBusqueda");
     std::vector<Marco> pila{{v, 1}};
     p.Visitado.at(static_cast<std::size_t>(v)) = true;
@@ -108,7 +108,7 @@ Componentes ComponentesFuertes(const MatrizArcos& grafo) {
 
 bool GrafoAciclico(Problema& p) {
     const Componentes componentes = ComponentesFuertes(p.Grafo);
-    for (int k = 1; k <= p.NumNodos; ++k) {
+    for (int k = 1; k <= p.NumNodos(); ++k) {
         // La búsqueda no ve un arco de k a sí mismo, pero también es un ciclo.
         if (p.Grafo.arco(k, k)) return false;
         // Un nodo fuera de todo ciclo deja Padre(k) = k: no hace falta buscar.

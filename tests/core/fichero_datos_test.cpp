@@ -89,23 +89,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextoDatosTest, BytesExactosYVueltaCompleta) {
     Problema p;
-    CargarTrabajos(p, {{1, 4, 10}, {2, -2, 5}, {3, 0, -12}});
-    const std::string texto = TextoDatos(p);
+    CargarProblema(p, ProblemaDeDatos({{1, 4, 10}, {2, -2, 5}, {3, 0, -12}}));
+    const std::string texto = TextoDatos(p.Trabajos);
     EXPECT_EQ(texto, " 3 \r\n 4  10 \r\n-2  5 \r\n 0 -12 \r\n");
     const auto leidos = LeerDatos(texto);
     ASSERT_TRUE(leidos);
     Problema q;
-    CargarTrabajos(q, *leidos);
-    EXPECT_EQ(q.NumTrabajos, 3);
+    CargarProblema(q, ProblemaDeDatos(*leidos));
+    EXPECT_EQ(q.NumTrabajos(), 3);
     EXPECT_EQ(q.Trabajos, p.Trabajos);
 }
 
-TEST(CargarTrabajosTest, NumeraPorFilaYBorraTiempos) {
+TEST(ProblemaDeDatosTest, NumeraPorFilaYBorraTiempos) {
     Problema p;
-    CargarTrabajos(p, {{9, 4, 10, 3, 8, 1, 1}});
-    EXPECT_EQ(p.NumTrabajos, 1);
+    p.Trabajos2.recrear(4);
+    p.NombreFichero = "previo.in";
+    CargarProblema(p, ProblemaDeDatos({{9, 4, 10, 3, 8, 1, 1}}));
+    EXPECT_EQ(p.NumTrabajos(), 1);
     EXPECT_EQ(p.Trabajos[1], (Trabajo{1, 4, 10, 0, 0, 0, 0}));
     EXPECT_THROW(p.Trabajos[2], std::out_of_range);
+    // Cuenta como problema cargado; lo demás queda como estaba.
+    EXPECT_TRUE(p.HayDatos);
+    EXPECT_EQ(p.Trabajos2.filas(), 4);
+    EXPECT_EQ(p.NombreFichero, "previo.in");
 }
 
 }  // namespace

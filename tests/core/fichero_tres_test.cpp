@@ -58,18 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "32768 (el tiempo del trabajo 1 en la máquina 3) está fuera"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(CargarTresColumnasTest, UnaTablaPorMaquinaConElTrabajoIEnLaFilaI) {
+TEST(ProblemaDeTresColumnasTest, UnaTablaPorMaquinaConElTrabajoIEnLaFilaI) {
     Problema p;
     // Restos de un problema anterior, más largo y resuelto.
-    p.NumTrabajos = 3;
     for (TablaTrabajos* t : {&p.Trabajos, &p.Trabajos2, &p.Trabajos3}) {
         t->recrear(3);
         (*t)[1] = {3, 9, 9, 1, 2, 4, 5};
     }
     p.HayDatos = true;
     p.NombreFichero = "previo.in";
-    CargarTresColumnas(p, kDos);
-    EXPECT_EQ(p.NumTrabajos, 2);
+    CargarProblema(p, ProblemaDeTresColumnas(kDos));
+    EXPECT_EQ(p.NumTrabajos(), 2);
     EXPECT_EQ(p.Trabajos.filas(), 2);
     EXPECT_EQ(p.Trabajos[1], (Trabajo{1, 4, 0, 0, 0, 0, 0}));
     EXPECT_EQ(p.Trabajos2[2], (Trabajo{2, 2, 0, 0, 0, 0, 0}));
@@ -77,6 +76,10 @@ TEST(CargarTresColumnasTest, UnaTablaPorMaquinaConElTrabajoIEnLaFilaI) {
     EXPECT_EQ(p.Trabajos3.filas(), 2);
     EXPECT_TRUE(p.HayDatos);
     EXPECT_EQ(p.NombreFichero, "previo.in");
+    // Tampoco lo da por cargado cuando no lo estaba.
+    p.HayDatos = false;
+    CargarProblema(p, ProblemaDeTresColumnas(kDos));
+    EXPECT_FALSE(p.HayDatos);
 }
 
 }  // namespace

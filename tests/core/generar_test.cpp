@@ -13,14 +13,14 @@ namespace {
 
 std::vector<std::pair<int, int>> tiemposYLimites(const Problema& p) {
     std::vector<std::pair<int, int>> v;
-    for (int j = 1; j <= p.NumTrabajos; ++j)
+    for (int j = 1; j <= p.NumTrabajos(); ++j)
         v.emplace_back(p.Trabajos[j].proceso, p.Trabajos[j].limite);
     return v;
 }
 
 int sumaTiempos(const Problema& p) {
     int suma = 0;
-    for (int j = 1; j <= p.NumTrabajos; ++j) suma += p.Trabajos[j].proceso;
+    for (int j = 1; j <= p.NumTrabajos(); ++j) suma += p.Trabajos[j].proceso;
     return suma;
 }
 
@@ -31,10 +31,17 @@ bool mismoEstado(Generador a, Generador b) {
     return true;
 }
 
+// Genera la instancia y la carga, como "&Generar".
+Resultado<> generar(Problema& p, const ParametrosGeneracion& parametros) {
+    auto nuevo = GenerarProblema(p.generador, parametros);
+    if (!nuevo) return nuevo.rechazo();
+    CargarProblema(p, std::move(*nuevo));
+    return {};
+}
+
 Problema generado(int n, double tf, double rdd, int semilla) {
     Problema p;
-    EXPECT_TRUE(
-        GenerarProblema(p, {static_cast<Entero>(n), static_cast<Entero>(semilla), tf, rdd}));
+    EXPECT_TRUE(generar(p, {static_cast<Entero>(n), static_cast<Entero>(semilla), tf, rdd}));
     return p;
 }
 
@@ -55,9 +62,8 @@ TEST(GenerarProblemaTest, MismosValoresMismaInstanciaSinImportarElEstadoPrevio) 
     b.generador.sembrar(5);
     b.generador.siguiente();
     b.Trabajos.recrear(3);
-    b.NumTrabajos = 3;
-    ASSERT_TRUE(GenerarProblema(b, {40, -77, 0.3, 0.6}));
-    EXPECT_EQ(b.NumTrabajos, 40);
+    ASSERT_TRUE(generar(b, {40, -77, 0.3, 0.6}));
+    EXPECT_EQ(b.NumTrabajos(), 40);
     EXPECT_EQ(a.Trabajos, b.Trabajos);
     EXPECT_NE(tiemposYLimites(a), tiemposYLimites(generado(40, 0.3, 0.6, -76)));
 }
@@ -122,11 +128,11 @@ TEST_P(GenerarRechazoTest, NoCambiaNada) {
     p.HayDatos = true;
     p.generador.siguiente();
     const Problema antes = p;
-    const auto r = GenerarProblema(p, GetParam().parametros);
+    const auto r = generar(p, GetParam().parametros);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.rechazo().dato, GetParam().culpable) << r.rechazo().motivo;
     EXPECT_EQ(p.Trabajos, antes.Trabajos);
-    EXPECT_EQ(p.NumTrabajos, 3);
+    EXPECT_EQ(p.NumTrabajos(), 3);
     EXPECT_TRUE(p.HayDatos);
     EXPECT_TRUE(mismoEstado(p.generador, antes.generador));
 }
@@ -145,11 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GenerarTiemposTest, SinFilasOConSumaExcesivaNoToca) {
     Problema p = generado(2, 0.1, 0.1, 1);
     const Problema antes = p;
-    p.NumTrabajos = 0;
+    Problema sinFilas = p;
+    sinFilas.Trabajos.recrear(0);
+    EXPECT_FALSE(GenerarTiempos(sinFilas));
+    EXPECT_EQ(sinFilas.Trabajos.filas(), 0);
+    EXPECT_TRUE(mismoEstado(sinFilas.generador, antes.generador));
+    p.Trabajos.recrear(2000);
+    const TablaTrabajos muchas = p.Trabajos;
     EXPECT_FALSE(GenerarTiempos(p));
-    p.NumTrabajos = 2000;
-    EXPECT_FALSE(GenerarTiempos(p));
-    EXPECT_EQ(p.Trabajos, antes.Trabajos);
+    EXPECT_EQ(p.Trabajos, muchas);
     EXPECT_TRUE(mismoEstado(p.generador, antes.generador));
 }
 

@@ -11,9 +11,8 @@ namespace {
 // Tabla A con los trabajos dados como (fin, límite); el número es la fila.
 Problema conFines(std::vector<std::pair<int, int>> filas) {
     Problema p;
-    p.NumTrabajos = static_cast<Entero>(filas.size());
-    p.Trabajos.recrear(p.NumTrabajos);
-    for (int i = 1; i <= p.NumTrabajos; ++i) {
+    p.Trabajos.recrear(static_cast<int>(filas.size()));
+    for (int i = 1; i <= p.NumTrabajos(); ++i) {
         p.Trabajos[i].numero = static_cast<Entero>(i);
         p.Trabajos[i].fin = static_cast<Entero>(filas[i - 1].first);
         p.Trabajos[i].limite = static_cast<Entero>(filas[i - 1].second);
@@ -24,7 +23,7 @@ Problema conFines(std::vector<std::pair<int, int>> filas) {
 
 std::vector<int> numeros(const Problema& p) {
     std::vector<int> v;
-    for (int i = 1; i <= p.NumTrabajos; ++i) v.push_back(p.Trabajos[i].numero);
+    for (int i = 1; i <= p.NumTrabajos(); ++i) v.push_back(p.Trabajos[i].numero);
     return v;
 }
 
@@ -41,20 +40,21 @@ TEST(OrdenarTest, PorLimiteOrdenaLaTablaA) {
 }
 
 TEST(OrdenarTest, SoloLasFilasDelProblema) {
-    // La tabla tiene más filas que trabajos: las sobrantes no se tocan.
-    Problema p = conFines({{5, 0}, {3, 0}, {1, 0}});
-    p.NumTrabajos = 2;
-    OrdenarPorFin(p, p.Trabajos);
-    EXPECT_EQ(p.Trabajos[1].numero, 2);
-    EXPECT_EQ(p.Trabajos[2].numero, 1);
-    EXPECT_EQ(p.Trabajos[3].numero, 3);
+    // La tabla B, de otro problema anterior, tiene más filas que trabajos el
+    // cargado: las sobrantes no se tocan.
+    Problema p = conFines({{5, 0}, {3, 0}});
+    p.Trabajos2 = conFines({{5, 0}, {3, 0}, {1, 0}}).Trabajos;
+    OrdenarPorFin(p, p.Trabajos2);
+    EXPECT_EQ(p.Trabajos2[1].numero, 2);
+    EXPECT_EQ(p.Trabajos2[2].numero, 1);
+    EXPECT_EQ(p.Trabajos2[3].numero, 3);
 }
 
 TEST(OrdenarTest, NuncaLeeFilasQueNoExisten) {
-    Problema p = conFines({{5, 0}, {3, 0}});
-    p.NumTrabajos = 3;
-    EXPECT_THROW(OrdenarPorFin(p, p.Trabajos), std::out_of_range);
-    EXPECT_THROW(Restablecer(p, p.Trabajos), std::out_of_range);
+    Problema p = conFines({{5, 0}, {3, 0}, {1, 0}});
+    p.Trabajos2 = conFines({{5, 0}, {3, 0}}).Trabajos;
+    EXPECT_THROW(OrdenarPorFin(p, p.Trabajos2), std::out_of_range);
+    EXPECT_THROW(Restablecer(p, p.Trabajos2), std::out_of_range);
 }
 
 TEST(RestablecerTest, BorraTiemposYVuelveAlOrdenDeNumero) {

@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
         return 0;
     }
     Problema escrito;
-    CargarTrabajos(escrito, *leidos);
-    const auto releidos = LeerDatos(TextoDatos(escrito));
+    CargarProblema(escrito, ProblemaDeDatos(*leidos));
+    const auto releidos = LeerDatos(TextoDatos(escrito.Trabajos));
     if (!releidos) std::abort();
     Problema releido;
-    CargarTrabajos(releido, *releidos);
-    if (releido.NumTrabajos != escrito.NumTrabajos || !(releido.Trabajos == escrito.Trabajos))
+    CargarProblema(releido, ProblemaDeDatos(*releidos));
+    if (releido.NumTrabajos() != escrito.NumTrabajos() || !(releido.Trabajos == escrito.Trabajos))
         std::abort();
     return 0;
 }

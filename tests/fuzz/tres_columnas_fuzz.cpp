@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam
     const auto releidos = LeerTresColumnas(escribir(*leidos));
     if (!releidos || !(*releidos == *leidos)) std::abort();
     Problema cargado;
-    CargarTresColumnas(cargado, *releidos);
-    if (cargado.NumTrabajos != static_cast<int>(leidos->size()) ||
-        cargado.Trabajos3.filas() != cargado.NumTrabajos)
+    CargarProblema(cargado, ProblemaDeTresColumnas(*releidos));
+    if (cargado.NumTrabajos() != static_cast<int>(leidos->size()) ||
+        cargado.Trabajos3.filas() != cargado.NumTrabajos())
         std::abort();
     return 0;
 }

@@ -122,7 +122,7 @@ Problema cargar(const std::vector<int>& proceso) {
     Problema p;
     std::vector<Trabajo> trabajos;
     for (int x : proceso) trabajos.push_back({0, static_cast<Entero>(x), 7});
-    CargarTrabajos(p, trabajos);
+    CargarProblema(p, ProblemaDeDatos(trabajos));
     p.HayDatos = true;
     return p;
 }

@@ -105,15 +105,15 @@ inline Problema cargar(const std::vector<TrabajoUnaMaquina>& t) {
     std::vector<Trabajo> trabajos;
     for (const TrabajoUnaMaquina& x : t)
         trabajos.push_back({0, static_cast<Entero>(x.proceso), static_cast<Entero>(x.limite)});
-    CargarTrabajos(p, trabajos);
+    CargarProblema(p, ProblemaDeDatos(trabajos));
     p.HayDatos = true;
     return p;
 }
 
 // Fines de la tabla A por número de trabajo.
 inline std::vector<int> finesPorNumero(const Problema& p) {
-    std::vector<int> fines(static_cast<std::size_t>(p.NumTrabajos));
-    for (int i = 1; i <= p.NumTrabajos; ++i)
+    std::vector<int> fines(static_cast<std::size_t>(p.NumTrabajos()));
+    for (int i = 1; i <= p.NumTrabajos(); ++i)
         fines[static_cast<std::size_t>(p.Trabajos[i].numero - 1)] = p.Trabajos[i].fin;
     return fines;
 }

@@ -118,7 +118,7 @@ TEST(GenerarGrafoTest, LaMismaSemillaDaElMismoGrafoSinCiclos) {
         Problema q = p;
         ASSERT_TRUE(GenerarGrafo(p, 30));
         ASSERT_TRUE(GenerarGrafo(q, 30));
-        EXPECT_EQ(p.NumNodos, 30);
+        EXPECT_EQ(p.NumNodos(), 30);
         EXPECT_EQ(p.Grafo, q.Grafo);
         EXPECT_TRUE(sinCiclos(p.Grafo));
         EXPECT_GT(p.Grafo.numArcos(), 0);
@@ -131,7 +131,7 @@ TEST(GenerarGrafoTest, LaMismaSemillaDaElMismoGrafoSinCiclos) {
 TEST(GenerarGrafoTest, UnNodoNoTieneArcos) {
     Problema p;
     ASSERT_TRUE(GenerarGrafo(p, 1));
-    EXPECT_EQ(p.NumNodos, 1);
+    EXPECT_EQ(p.NumNodos(), 1);
     EXPECT_EQ(p.Grafo.numArcos(), 0);
 }
 
@@ -145,7 +145,7 @@ TEST(GenerarGrafoTest, FueraDeRangoRechazaSinTocarNada) {
         EXPECT_EQ(r.rechazo().motivo, "El número de nodos debe ser un número entero entre 1 y " +
                                           std::to_string(kMaxNodosGenerar) + ".");
         EXPECT_EQ(p.Grafo, antes.Grafo);
-        EXPECT_EQ(p.NumNodos, 4);
+        EXPECT_EQ(p.NumNodos(), 4);
         Generador g = antes.generador;
         EXPECT_EQ(p.generador.siguiente(), g.siguiente());
     }

@@ -16,7 +16,7 @@ namespace {
 using Fila = std::array<int, 3>;  // número, inicio, fin
 std::vector<Fila> filas(const Problema& p, const TablaTrabajos& tabla) {
     std::vector<Fila> r;
-    for (int i = 1; i <= p.NumTrabajos; ++i)
+    for (int i = 1; i <= p.NumTrabajos(); ++i)
         r.push_back({tabla[i].numero, tabla[i].inicio, tabla[i].fin});
     return r;
 }

@@ -13,7 +13,7 @@ namespace {
 
 Problema cargar(const std::vector<TiemposTres>& tiempos) {
     Problema p;
-    CargarTresColumnas(p, tiempos);
+    CargarProblema(p, ProblemaDeTresColumnas(tiempos));
     return p;
 }
 
@@ -21,7 +21,7 @@ Problema cargar(const std::vector<TiemposTres>& tiempos) {
 using Fila = std::array<int, 3>;
 std::vector<Fila> filas(const Problema& p, const TablaTrabajos& tabla) {
     std::vector<Fila> r;
-    for (int i = 1; i <= p.NumTrabajos; ++i)
+    for (int i = 1; i <= p.NumTrabajos(); ++i)
         r.push_back({tabla[i].numero, tabla[i].inicio, tabla[i].fin});
     return r;
 }
@@ -133,7 +133,7 @@ TEST_P(JohnsonF3OptimoTest, IgualaLaMejorPermutacionConUnProgramaValido) {
         // Programa válido: cada operación dura su tiempo y empieza tras salir
         // de la máquina anterior, ninguna máquina hace dos cosas a la vez, la
         // máquina 1 no para hasta acabar y cada tabla queda ordenada por fin.
-        const int n = p.NumTrabajos;
+        const int n = p.NumTrabajos();
         int total1 = 0;
         for (const TiemposTres& x : t) total1 += x.maquina1;
         EXPECT_EQ(p.Trabajos[n].fin, total1);

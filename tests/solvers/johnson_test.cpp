@@ -24,7 +24,7 @@ struct Fila {
 
 std::vector<Fila> filas(const Problema& p, const TablaTrabajos& tabla) {
     std::vector<Fila> r;
-    for (int i = 1; i <= p.NumTrabajos; ++i)
+    for (int i = 1; i <= p.NumTrabajos(); ++i)
         r.push_back({tabla[i].numero, tabla[i].inicio, tabla[i].fin});
     return r;
 }
@@ -36,7 +36,7 @@ TEST(ReglaJohnsonTest, EjemploDeTresTrabajos) {
     EXPECT_EQ(*cmax, 12);
     EXPECT_EQ(filas(p, p.Trabajos), (std::vector<Fila>{{3, 0, 1}, {1, 1, 4}, {2, 4, 9}}));
     EXPECT_EQ(filas(p, p.Trabajos2), (std::vector<Fila>{{3, 1, 3}, {1, 4, 10}, {2, 10, 12}}));
-    EXPECT_EQ(p.Trabajos2[p.NumTrabajos].fin, 12);
+    EXPECT_EQ(p.Trabajos2[p.NumTrabajos()].fin, 12);
     // La tabla A conserva los tiempos de la máquina 2 tal como se cargaron; la
     // B los tiene en `proceso` y nada más.
     EXPECT_EQ(p.Trabajos[2], (Trabajo{1, 3, 6, 1, 4, 0, 0}));
@@ -139,7 +139,7 @@ TEST_P(JohnsonOptimoTest, IgualaLaMejorPermutacionConUnProgramaValido) {
         Problema p = cargarF2(t);
         const auto cmax = ResolverJohnson(p);
         ASSERT_TRUE(cmax);
-        const int n = p.NumTrabajos;
+        const int n = p.NumTrabajos();
         EXPECT_EQ(*cmax, mejor);
         EXPECT_EQ(p.Trabajos2[n].fin, mejor);
 

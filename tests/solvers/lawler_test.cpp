@@ -223,7 +223,7 @@ protected:
         std::vector<Trabajo> t;
         for (const auto& [proceso, limite] : trabajos)
             t.push_back({0, static_cast<Entero>(proceso), static_cast<Entero>(limite)});
-        CargarTrabajos(p, t);
+        CargarProblema(p, ProblemaDeDatos(t));
         CargarGrafo(p, conArcos(nodos, arcos));
         return p;
     }

@@ -15,7 +15,7 @@ inline Problema cargarF2(const std::vector<TiemposF2>& tiempos) {
     std::vector<Trabajo> trabajos;
     for (const TiemposF2& t : tiempos)
         trabajos.push_back({0, static_cast<Entero>(t.maquina1), static_cast<Entero>(t.maquina2)});
-    CargarTrabajos(p, trabajos);
+    CargarProblema(p, ProblemaDeDatos(trabajos));
     p.HayDatos = true;
     return p;
 }

@@ -80,7 +80,6 @@ TEST(PasadaAdelanteTest, SigueElOrdenDeSalidaYEsperaALaAnterior) {
 
 TEST(EscribirTramosTest, UnFinalDesbordadoNoEscribeNada) {
     Problema p;
-    p.NumTrabajos = 2;
     p.Trabajos.recrear(2);
     for (int i = 1; i <= 2; ++i) p.Trabajos[i].numero = static_cast<Entero>(i);
     const TablaTrabajos antes = p.Trabajos;

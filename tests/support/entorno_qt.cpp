@@ -33,7 +33,7 @@ Form_principal& PruebaVentanas::principal() {
 
 void PruebaVentanas::cargarPrevio() {
     Problema& p = programa->problema();
-    CargarTrabajos(p, {{1, 4, 10}, {2, 2, 5}});
+    CargarProblema(p, ProblemaDeDatos({{1, 4, 10}, {2, 2, 5}}));
     p.HayDatos = true;
     p.NombreFichero = "previo.in";
     MostrarFichero(*programa, QStringLiteral("previo.in"));
@@ -52,7 +52,7 @@ Problema PruebaVentanas::releer(const QString& ruta) {
     if (!leidos)
         ADD_FAILURE() << leidos.rechazo().motivo;
     else
-        CargarTrabajos(releido, *leidos);
+        CargarProblema(releido, ProblemaDeDatos(*leidos));
     return releido;
 }
 

@@ -15,7 +15,7 @@ class Cambios : public QObject {
 public:
     using QObject::QObject;
 
-    // Se avisa donde se reemplazan las tablas del problema cargado.
+    // Lo avisa Programa::cargarProblema, al sustituir el problema cargado.
     void notificar() { Q_EMIT problemaCambiado(); }
     void pedirPrincipal() { Q_EMIT mostrarPrincipal(); }
     void mostrarArchivo(const QString& texto) { Q_EMIT archivoMostrado(texto); }

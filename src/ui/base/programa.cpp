@@ -1,6 +1,6 @@
 #include "ui/base/programa.h"
 
-#include "ui/ventanas/form_datos.h"
+#include <QWidget>
 
 namespace cronavel {
 
@@ -10,10 +10,10 @@ Programa::~Programa() {
     for (auto& [tipo, v] : ventanas_) delete v.data();
 }
 
-void Programa::fijarCabeceraDatos(const QString& cabecera) {
-    ventana<Form_datos>().fijarCabecera(cabecera);
+void Programa::cargarProblema(ProblemaNuevo nuevo, const QString& archivo) {
+    CargarProblema(problema_, std::move(nuevo));
+    cambios_.notificar();
+    cambios_.mostrarArchivo(archivo);
 }
-
-void Programa::abrirDatos() { ventana<Form_datos>().abrir(); }
 
 }  // namespace cronavel

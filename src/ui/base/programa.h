@@ -47,10 +47,12 @@ public:
         return *v;
     }
 
-    // Cabecera de la ventana de datos y su apertura (rellena la rejilla con la
-    // tabla A tal como está en este momento).
-    void fijarCabeceraDatos(const QString& cabecera);
-    void abrirDatos();
+    // Sustituye el problema cargado, y es lo único que lo hace al abrir,
+    // generar o introducir un problema o al leer el fichero de tres columnas
+    // del problema 7: pone sus tablas y HayDatos (CargarProblema), avisa a las
+    // ventanas del cambio y muestra `archivo` ("Archivo actual:") en la
+    // principal.
+    void cargarProblema(ProblemaNuevo nuevo, const QString& archivo);
 
 private:
     Problema problema_;

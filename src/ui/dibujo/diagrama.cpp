@@ -7,7 +7,7 @@ namespace cronavel {
 
 void DibujarTablas(Programa& programa, std::initializer_list<const TablaTrabajos*> tablas,
                    Entero horizonte, bool omitirSinProceso) {
-    const int n = programa.problema().NumTrabajos;
+    const int n = programa.problema().NumTrabajos();
     DibujarEjes(programa, static_cast<float>(tablas.size()), horizonte);
     for (int i = 1; i <= n; ++i) {
         int maquina = 0;

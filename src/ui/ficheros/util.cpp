@@ -9,29 +9,40 @@
 
 namespace cronavel {
 
+namespace {
+
+// Los trabajos del fichero de datos `ruta`, o nada tras avisar del fallo.
+std::optional<std::vector<Trabajo>> LeerFicheroDatos(Programa& programa, QWidget* ventana,
+                                                     const QString& ruta) {
+    const auto contenido = LeerContenido(programa, ventana, ruta);
+    if (!contenido) return std::nullopt;
+    auto datos = LeerDatos(Vista(*contenido));
+    if (!datos) {
+        AvisarRechazo(programa, ventana, QFileInfo(ruta).fileName(), datos.rechazo());
+        return std::nullopt;
+    }
+    return std::move(*datos);
+}
+
+}  // namespace
+
 void AbrirFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo) {
     Problema& p = programa.problema();
     dialogo.debeExistir = true;
     dialogo.filtro = kFiltroDatos;
     dialogo.indiceFiltro = 3;
     const auto ruta = programa.plataforma().ficheroAbrir(ventana, dialogo);
-    if (!ruta) {
-        p.HayDatos = false;
-        return;
+    if (ruta) {
+        const QString nombre = QFileInfo(*ruta).fileName();
+        p.NombreFichero = nombre.toStdString();
+        if (const auto datos = LeerFicheroDatos(programa, ventana, *ruta)) {
+            programa.cargarProblema(ProblemaDeDatos(*datos), nombre);
+            return;
+        }
     }
-    const QString nombre = QFileInfo(*ruta).fileName();
-    p.NombreFichero = nombre.toStdString();
+    // Las tablas siguen como estaban, pero ya no cuentan como problema cargado.
     p.HayDatos = false;
-    const auto contenido = LeerContenido(programa, ventana, *ruta);
-    if (!contenido) return;
-    const auto datos = LeerDatos(Vista(*contenido));
-    if (!datos) {
-        AvisarRechazo(programa, ventana, nombre, datos.rechazo());
-        return;
-    }
-    CargarTrabajos(p, *datos);
-    p.HayDatos = true;
-    programa.cambios().notificar();
+    MostrarFichero(programa, QString::fromStdString(p.NombreFichero));
 }
 
 bool AbrirTresColumnas(Programa& programa, QWidget* ventana, DialogoFichero& dialogo) {
@@ -49,23 +60,22 @@ bool AbrirTresColumnas(Programa& programa, QWidget* ventana, DialogoFichero& dia
         AvisarRechazo(programa, ventana, nombre, tiempos.rechazo());
         return false;
     }
-    CargarTresColumnas(p, *tiempos);
     p.NombreFichero = nombre.toStdString();
-    programa.cambios().notificar();
-    // La tabla A ya no es la del fichero que nombraba la principal. Con
-    // HayDatos falso la principal sigue diciendo que no hay archivo.
-    MostrarFichero(programa, nombre);
+    // La tabla A ya no es la del fichero que nombraba la principal, que pasa
+    // a nombrar este. Con HayDatos falso sigue diciendo que no hay archivo.
+    programa.cargarProblema(ProblemaDeTresColumnas(*tiempos), nombre);
     return true;
 }
 
-bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo) {
+bool GuardarFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo,
+                    const TablaTrabajos& tabla) {
     Problema& p = programa.problema();
     dialogo.filtro = kFiltroDatos;
     dialogo.indiceFiltro = 3;
     const auto ruta = programa.plataforma().ficheroGuardar(ventana, dialogo);
     if (!ruta) return false;
     // Un nombre cuyo fichero no llegó a escribirse no nombra nada.
-    if (!EscribirTexto(programa, ventana, *ruta, TextoDatos(p))) return false;
+    if (!EscribirTexto(programa, ventana, *ruta, TextoDatos(tabla))) return false;
     p.NombreFichero = QFileInfo(*ruta).fileName().toStdString();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "ui/base/programa.h"
 #include "ui/ficheros/util.h"
 #include "ui/principal/despacho.h"
+#include "ui/ventanas/form_datos.h"
 #include "ui/ventanas/frmAbout.h"
 
 namespace cronavel {
@@ -242,12 +243,14 @@ void Form_principal::CmdSalir_Click() {
         programa().plataforma().terminar();
 }
 
-void Form_principal::CmdAbrir_Click() {
-    AbrirFichero(programa(), this, CommonDialog1);
-    MostrarFichero(programa(), QString::fromStdString(programa().problema().NombreFichero));
-}
+void Form_principal::CmdAbrir_Click() { AbrirFichero(programa(), this, CommonDialog1); }
 
-void Form_principal::CmdVer_Click() { programa().abrirDatos(); }
+void Form_principal::CmdVer_Click() {
+    // Con la cabecera que tenga la ventana: "Datos del problema" en todo uso
+    // normal, porque cada ventana de problema la devuelve al cerrarse.
+    Form_datos& datos = programa().ventana<Form_datos>();
+    datos.abrir(programa().problema().Trabajos, datos.cabecera());
+}
 
 void Form_principal::mnuOpcionesColor_Click() {
     Apariencia& apariencia = programa().apariencia();

@@ -48,23 +48,22 @@ void Form_principal::CmdGenerar_Click() {
     const ParametrosGeneracion parametros{*n, *valorSemilla, leerNumeroInicialQt(Text4->text()),
                                           leerNumeroInicialQt(Text5->text())};
     Problema& p = programa().problema();
-    if (const auto generado = GenerarProblema(p, parametros); !generado) {
+    auto generado = GenerarProblema(p.generador, parametros);
+    if (!generado) {
         const Rechazo& r = generado.rechazo();
         rechazar(plataforma, this, r.dato == DatoTF ? Text4 : Text3,
                  QString::fromStdString(r.motivo));
         return;
     }
-    programa().cambios().notificar();
     const bool guardar = plataforma.preguntar(this, QStringLiteral("¿Desea guardar el fichero?"));
-    p.HayDatos = true;
-    if (guardar && GuardarFichero(programa(), this, CommonDialog1)) {
+    if (guardar && GuardarFichero(programa(), this, CommonDialog1, generado->trabajos)) {
         const QString nombre = QString::fromStdString(p.NombreFichero);
         plataforma.avisar(this, QStringLiteral("El fichero ") + nombre +
                                     QStringLiteral(" es el nuevo archivo de datos"));
-        MostrarFichero(programa(), nombre);
+        programa().cargarProblema(std::move(*generado), nombre);
     } else {
         // Sin fichero escrito, el problema nuevo solo está en memoria.
-        MostrarFichero(programa(), QStringLiteral("En memoria"));
+        programa().cargarProblema(std::move(*generado), QStringLiteral("En memoria"));
     }
 }
 

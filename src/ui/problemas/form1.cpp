@@ -173,7 +173,7 @@ void Form1::CmdTexto_Click() { verResultados(); }
 void Form1::CmdGrafico_Click() {
     const Problema& p = programa().problema();
     // La tabla A está en orden de fin: la última fila cierra el programa.
-    verDiagrama({&p.Trabajos}, p.Trabajos[p.NumTrabajos].fin);
+    verDiagrama({&p.Trabajos}, p.Trabajos[p.NumTrabajos()].fin);
 }
 
 }  // namespace cronavel

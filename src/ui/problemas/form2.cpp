@@ -144,7 +144,7 @@ void Form2::CmdResolver_Click() {
     for (int i = 1; i <= n_; ++i)
         textos.push_back(Caja[static_cast<std::size_t>(i)]->text().toStdString());
     Problema& p = programa().problema();
-    const auto cadenas = LeerCadenas(textos, p.NumTrabajos, separadorDecimal());
+    const auto cadenas = LeerCadenas(textos, p.NumTrabajos(), separadorDecimal());
     if (!cadenas) {
         const int j = cadenas.rechazo().dato;
         rechazar(cadenas.rechazo(), Icono::Informacion,
@@ -175,7 +175,7 @@ void Form2::CmdTexto_Click() {
 void Form2::CmdGrafico_Click() {
     const Problema& p = programa().problema();
     Entero horizonte = 0;
-    for (int i = 1; i <= p.NumTrabajos; ++i) horizonte = std::max(horizonte, p.Trabajos[i].fin);
+    for (int i = 1; i <= p.NumTrabajos(); ++i) horizonte = std::max(horizonte, p.Trabajos[i].fin);
     verDiagrama({&p.Trabajos}, horizonte);
 }
 

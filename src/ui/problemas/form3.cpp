@@ -69,7 +69,7 @@ void Form3::CmdTexto_Click() {
 void Form3::CmdGrafico_Click() {
     const Problema& p = programa().problema();
     Entero horizonte = 0;
-    for (int i = 1; i <= p.NumTrabajos; ++i) horizonte = std::max(horizonte, p.Trabajos[i].fin);
+    for (int i = 1; i <= p.NumTrabajos(); ++i) horizonte = std::max(horizonte, p.Trabajos[i].fin);
     verDiagrama({&p.Trabajos}, horizonte);
 }
 

@@ -9,7 +9,6 @@
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/programa.h"
-#include "ui/ventanas/form_datos.h"
 
 namespace cronavel {
 
@@ -72,9 +71,9 @@ void Form6::CmdResolver_Click() {
     habilitarResultados(true);
 }
 
-void Form6::Cmd1_Click() { verMaquina(programa(), 1, programa().problema().Trabajos); }
+void Form6::Cmd1_Click() { verMaquina(1, programa().problema().Trabajos); }
 
-void Form6::Cmd2_Click() { verMaquina(programa(), 2, programa().problema().Trabajos2); }
+void Form6::Cmd2_Click() { verMaquina(2, programa().problema().Trabajos2); }
 
 void Form6::CmdGrafico_Click() {
     const Problema& p = programa().problema();

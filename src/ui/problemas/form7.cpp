@@ -10,7 +10,6 @@
 #include "ui/base/fuentes.h"
 #include "ui/base/programa.h"
 #include "ui/ficheros/util.h"
-#include "ui/ventanas/form_datos.h"
 
 namespace cronavel {
 
@@ -114,11 +113,11 @@ void Form7::CmdResolver_Click() {
     habilitarResultados(true);
 }
 
-void Form7::Cmd1_Click() { verMaquina(programa(), 1, programa().problema().Trabajos); }
+void Form7::Cmd1_Click() { verMaquina(1, programa().problema().Trabajos); }
 
-void Form7::Cmd2_Click() { verMaquina(programa(), 2, programa().problema().Trabajos2); }
+void Form7::Cmd2_Click() { verMaquina(2, programa().problema().Trabajos2); }
 
-void Form7::Cmd3_Click() { verMaquina(programa(), 3, programa().problema().Trabajos3); }
+void Form7::Cmd3_Click() { verMaquina(3, programa().problema().Trabajos3); }
 
 void Form7::CmdGrafico_Click() {
     const Problema& p = programa().problema();

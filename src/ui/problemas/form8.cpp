@@ -11,7 +11,6 @@
 #include "ui/base/fuentes.h"
 #include "ui/base/numeros_qt.h"
 #include "ui/base/programa.h"
-#include "ui/ventanas/form_datos.h"
 
 namespace cronavel {
 
@@ -99,7 +98,7 @@ void Form8::crearControles() {
 }
 
 std::optional<std::array<int, 4>> Form8::leerCuentas() {
-    const int n = programa().problema().NumTrabajos;
+    const int n = programa().problema().NumTrabajos();
     std::array<int, 4> cuentas{};
     int suma = 0;
     for (std::size_t k = 0; k < kTrayectorias.size(); ++k) {
@@ -137,7 +136,7 @@ std::optional<std::array<int, 4>> Form8::leerCuentas() {
 
 std::optional<RutasJ2> Form8::pedirTrabajos(const std::array<int, 4>& cuentas) {
     Plataforma& plataforma = programa().plataforma();
-    const int n = programa().problema().NumTrabajos;
+    const int n = programa().problema().NumTrabajos();
     // Trayectoria en que ya figura cada trabajo, para no aceptarlo dos veces.
     std::vector<const Trayectoria*> ruta(static_cast<std::size_t>(n) + 1, nullptr);
     RutasJ2 rutas;
@@ -199,9 +198,9 @@ void Form8::CmdResolver_Click() {
     habilitarResultados(true);
 }
 
-void Form8::Cmd1_Click() { verMaquina(programa(), 1, programa().problema().Trabajos); }
+void Form8::Cmd1_Click() { verMaquina(1, programa().problema().Trabajos); }
 
-void Form8::Cmd2_Click() { verMaquina(programa(), 2, programa().problema().Trabajos2); }
+void Form8::Cmd2_Click() { verMaquina(2, programa().problema().Trabajos2); }
 
 void Form8::CmdGrafico_Click() {
     const Problema& p = programa().problema();

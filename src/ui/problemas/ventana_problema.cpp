@@ -68,8 +68,12 @@ void VentanaProblema::rechazar(const Rechazo& r, Icono icono, QWidget* foco) {
 }
 
 void VentanaProblema::verResultados() {
-    programa().fijarCabeceraDatos(kCabeceraResultados);
-    programa().abrirDatos();
+    programa().ventana<Form_datos>().abrir(programa().problema().Trabajos, kCabeceraResultados);
+}
+
+void VentanaProblema::verMaquina(int maquina, const TablaTrabajos& tabla) {
+    programa().ventana<Form_datos>().abrir(
+        tabla, QStringLiteral("Cronavel para la máquina %1").arg(maquina));
 }
 
 void VentanaProblema::verDiagrama(std::initializer_list<const TablaTrabajos*> tablas,
@@ -80,7 +84,9 @@ void VentanaProblema::verDiagrama(std::initializer_list<const TablaTrabajos*> ta
 
 void VentanaProblema::CmdCancelar_Click() { close(); }
 
-void VentanaProblema::alCancelar() { programa().fijarCabeceraDatos(kCabeceraDatos); }
+void VentanaProblema::alCancelar() {
+    programa().ventana<Form_datos>().fijarCabecera(kCabeceraDatos);
+}
 
 void VentanaProblema::problemaCambiado() { habilitarResultados(false); }
 

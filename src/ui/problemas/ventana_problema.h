@@ -64,6 +64,9 @@ protected:
 
     // "&Ver en modo texto": la tabla A bajo la cabecera "  Resultados  ".
     void verResultados();
+    // Los botones de máquina de los talleres: la tabla de la máquina bajo la
+    // cabecera "Cronavel para la máquina N".
+    void verMaquina(int maquina, const TablaTrabajos& tabla);
     // Diagrama de Gantt de las tablas dadas, una banda por tabla en orden,
     // filas 1..NumTrabajos; con `omitirSinProceso` no dibuja las filas de
     // tiempo de proceso 0.

@@ -98,25 +98,12 @@ void Form_datos::fijarCabecera(const QString& texto) { Label1->setText(texto); }
 
 QString Form_datos::cabecera() const { return Label1->text(); }
 
-void Form_datos::abrir() {
-    const Problema& p = programa().problema();
-    modelo_->rellenar(p.Trabajos, p.NumTrabajos);
+void Form_datos::abrir(const TablaTrabajos& tabla, const QString& cabecera) {
+    modelo_->rellenar(tabla, programa().problema().NumTrabajos());
+    fijarCabecera(cabecera);
     mostrarDelante();
 }
 
 void Form_datos::CmdVolver_Click() { close(); }
-
-void verMaquina(Programa& programa, int maquina, const TablaTrabajos& tabla) {
-    Problema& p = programa.problema();
-    // Guarda que devuelve la tabla A aunque algo falle a mitad.
-    struct Restaurar {
-        Problema& p;
-        TablaTrabajos guardada;
-        ~Restaurar() { p.Trabajos = std::move(guardada); }
-    } restaurar{p, p.Trabajos};
-    for (int i = 1; i <= p.NumTrabajos; ++i) p.Trabajos[i] = tabla[i];
-    programa.fijarCabeceraDatos(QStringLiteral("Cronavel para la máquina %1").arg(maquina));
-    programa.abrirDatos();
-}
 
 }  // namespace cronavel

@@ -1,7 +1,8 @@
 #pragma once
-// Ventana de datos ("modo texto"): lista la tabla A en una rejilla bajo la
-// cabecera que fija quien la abre ("Datos del problema", "  Resultados  " o
-// la máquina de un problema de taller).
+// Ventana de datos ("modo texto"): lista una tabla de trabajos en una rejilla
+// bajo la cabecera que le da quien la abre: la tabla A bajo "Datos del
+// problema" o "  Resultados  ", o la tabla de una máquina de un problema de
+// taller bajo "Cronavel para la máquina N".
 
 #include "core/trabajo.h"
 #include "ui/base/ventana.h"
@@ -24,8 +25,10 @@ public:
 
     void fijarCabecera(const QString& texto);
     QString cabecera() const;
-    // Rellena la rejilla con la tabla A y muestra la ventana delante.
-    void abrir();
+    // Rellena la rejilla con las filas 1..NumTrabajos de `tabla` (las que
+    // tenga) y la muestra delante bajo `cabecera`. La tabla solo se lee
+    // ahora: la rejilla no sigue sus cambios.
+    void abrir(const TablaTrabajos& tabla, const QString& cabecera);
 
 public Q_SLOTS:
     void CmdVolver_Click();
@@ -35,12 +38,5 @@ private:
     QTableView* rejilla;
     ModeloTrabajos* modelo_;
 };
-
-// Abre la ventana de datos con la tabla de una máquina de un problema de
-// taller bajo la cabecera "Cronavel para la máquina N". La ventana lista
-// siempre la tabla A y solo la lee al abrirse: la tabla de la máquina ocupa
-// la A durante la apertura, y la A vuelve después exactamente como estaba,
-// también si la apertura falla.
-void verMaquina(Programa& programa, int maquina, const TablaTrabajos& tabla);
 
 }  // namespace cronavel

@@ -198,17 +198,13 @@ void Form_introducir::CmdAceptar_Click() {
         tabla[i].proceso = *proceso;
         tabla[i].limite = *limite;
     }
-    Problema& p = programa().problema();
-    p.Trabajos = std::move(tabla);
-    p.NumTrabajos = n_;
-    p.HayDatos = true;
-    programa().cambios().notificar();
     CmdCancelar->setText(QStringLiteral("&Volver"));
     const bool guardado = programa().plataforma().preguntar(
                               this, QStringLiteral("¿Desea guardar los datos a un fichero?")) &&
-                          GuardarFichero(programa(), this, CommonDialog1);
-    MostrarFichero(programa(), guardado ? QString::fromStdString(p.NombreFichero)
-                                        : QStringLiteral("En memoria"));
+                          GuardarFichero(programa(), this, CommonDialog1, tabla);
+    programa().cargarProblema(ProblemaNuevo(std::move(tabla)),
+                              guardado ? QString::fromStdString(programa().problema().NombreFichero)
+                                       : QStringLiteral("En memoria"));
 }
 
 void Form_introducir::CmdCancelar_Click() { close(); }

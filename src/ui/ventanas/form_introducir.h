@@ -4,9 +4,9 @@
 // al abrirla, en filas de cinco, y la ventana crece para que quepan.
 //
 // La ventana guarda su propio número de trabajos: la principal sigue usable
-// mientras está abierta y puede cambiar NumTrabajos y la tabla A ("A&brir",
-// "&Generar"), pero la ventana solo lee las cajas que creó. NumTrabajos y la
-// tabla A cambian juntos, y solo cuando se acepta una entrada completa.
+// mientras está abierta y puede cargar otro problema ("A&brir", "&Generar"),
+// pero la ventana solo lee las cajas que creó. Lo tecleado sustituye al
+// problema cargado solo cuando se acepta una entrada completa.
 
 #include <QLabel>
 #include <QLineEdit>

@@ -71,7 +71,8 @@ TEST_F(CentradoTest, CadaVentanaSeCentraPorSuMarcoCuandoElGestorLoPone) {
     std::vector<Apertura> aperturas = {
         {"frmSplash", [&] { programa->ventana<frmSplash>().abrir(); }},
         {"Form_principal", [&] { principal(); }},
-        {"Form_datos", [&] { programa->abrirDatos(); }},
+        {"Form_datos",
+         [&] { programa->ventana<Form_datos>().abrir(problema().Trabajos, kCabeceraDatos); }},
         {"Form_introducir",
          [&] {
              control<QLineEdit>(principal(), "Text3")->setText(QStringLiteral("12"));

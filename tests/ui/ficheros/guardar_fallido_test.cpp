@@ -50,7 +50,7 @@ public:
     void datosSinCambios() {
         // El problema generado queda cargado, solo en memoria.
         EXPECT_EQ(plataforma.mensajes.size(), 2u) << "sin «es el nuevo archivo de datos»";
-        EXPECT_EQ(problema().NumTrabajos, 5);
+        EXPECT_EQ(problema().NumTrabajos(), 5);
         EXPECT_TRUE(problema().HayDatos);
         EXPECT_EQ(problema().NombreFichero, "previo.in");
         EXPECT_EQ(control<QLineEdit>(principal(), "Text1")->text(), "En memoria");

@@ -12,7 +12,7 @@ namespace {
 class GuardarFicheroTest : public PruebaVentanas {
 protected:
     GuardarFicheroTest() {
-        CargarTrabajos(programa->problema(), {{1, 4, 10}, {2, -2, 5}});
+        CargarProblema(programa->problema(), ProblemaDeDatos({{1, 4, 10}, {2, -2, 5}}));
         programa->problema().NombreFichero = "antes.in";
     }
 
@@ -28,7 +28,7 @@ protected:
 TEST_F(GuardarFicheroTest, EscribeElFormatoYCambiaElNombre) {
     const QString ruta = carpeta.filePath("nuevo.in");
     plataforma.ficherosGuardar = {ruta};
-    EXPECT_TRUE(GuardarFichero(*programa, nullptr, dialogo));
+    EXPECT_TRUE(GuardarFichero(*programa, nullptr, dialogo, programa->problema().Trabajos));
     EXPECT_EQ(leer(ruta), QByteArray(" 2 \r\n 4  10 \r\n-2  5 \r\n"));
     EXPECT_EQ(programa->problema().NombreFichero, "nuevo.in");
     EXPECT_EQ(plataforma.dialogosGuardar.at(0).indiceFiltro, 3);
@@ -37,14 +37,14 @@ TEST_F(GuardarFicheroTest, EscribeElFormatoYCambiaElNombre) {
 
 TEST_F(GuardarFicheroTest, CancelarNoEscribeNiCambiaElNombre) {
     plataforma.ficherosGuardar = {std::nullopt};
-    EXPECT_FALSE(GuardarFichero(*programa, nullptr, dialogo));
+    EXPECT_FALSE(GuardarFichero(*programa, nullptr, dialogo, programa->problema().Trabajos));
     EXPECT_EQ(programa->problema().NombreFichero, "antes.in");
     EXPECT_TRUE(plataforma.mensajes.empty());
 }
 
 TEST_F(GuardarFicheroTest, UnFalloSeAvisaConSuCausaYNoCambiaElNombre) {
     plataforma.ficherosGuardar = {carpeta.filePath("no/existe.in")};
-    EXPECT_FALSE(GuardarFichero(*programa, nullptr, dialogo));
+    EXPECT_FALSE(GuardarFichero(*programa, nullptr, dialogo, programa->problema().Trabajos));
     EXPECT_EQ(plataforma.ultimoMensaje(),
               (Mensaje{"No se puede escribir el fichero existe.in: la carpeta no existe.",
                        Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
@@ -60,7 +60,7 @@ TEST_F(GuardarFicheroTest, ReemplazaUnFicheroExistente) {
         f.write("un contenido anterior mucho más largo que el nuevo\r\n");
     }
     plataforma.ficherosGuardar = {ruta};
-    EXPECT_TRUE(GuardarFichero(*programa, nullptr, dialogo));
+    EXPECT_TRUE(GuardarFichero(*programa, nullptr, dialogo, programa->problema().Trabajos));
     EXPECT_EQ(leer(ruta), QByteArray(" 2 \r\n 4  10 \r\n-2  5 \r\n"));
 }
 

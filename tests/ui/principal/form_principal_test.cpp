@@ -190,7 +190,7 @@ TEST_F(FormPrincipalTest, AbrirCargaElFichero) {
     const Problema& p = programa->problema();
     EXPECT_TRUE(p.HayDatos);
     EXPECT_EQ(p.NombreFichero, "tres.in");
-    ASSERT_EQ(p.NumTrabajos, 3);
+    ASSERT_EQ(p.NumTrabajos(), 3);
     EXPECT_EQ(p.Trabajos[2], (Trabajo{2, 2, 5, 0, 0, 0, 0}));
     EXPECT_EQ(textoArchivo(), "tres.in");
     EXPECT_TRUE(verHabilitado());
@@ -205,7 +205,7 @@ TEST_F(FormPrincipalTest, CancelarAbrirDescargaPeroConservaLaTabla) {
     abrir->click();
     const Problema& p = programa->problema();
     EXPECT_FALSE(p.HayDatos);
-    EXPECT_EQ(p.NumTrabajos, 3);
+    EXPECT_EQ(p.NumTrabajos(), 3);
     EXPECT_EQ(p.NombreFichero, "tres.in");
     EXPECT_EQ(textoArchivo(), "No hay archivo cargado");
     EXPECT_TRUE(verHabilitado());
@@ -234,7 +234,7 @@ TEST_P(FalloAbrirTest, AvisaYDejaElProblemaAnterior) {
     EXPECT_EQ(plataforma.ultimoMensaje(),
               (Mensaje{c.mensaje, Botones::Aceptar, Icono::Ninguno, "Cronavel"}));
     EXPECT_FALSE(p.HayDatos);
-    EXPECT_EQ(p.NumTrabajos, 2);
+    EXPECT_EQ(p.NumTrabajos(), 2);
     EXPECT_EQ(p.Trabajos, antes);
     EXPECT_EQ(textoArchivo(), "No hay archivo cargado");
     EXPECT_TRUE(verHabilitado());

@@ -40,7 +40,7 @@ protected:
     QString textoArchivo() { return control<QLineEdit>(principal(), "Text1")->text(); }
 
     void esperarSinCambios() {
-        EXPECT_EQ(problema().NumTrabajos, 2);
+        EXPECT_EQ(problema().NumTrabajos(), 2);
         EXPECT_EQ(problema().Trabajos[2], (Trabajo{2, 2, 5}));
         EXPECT_EQ(problema().Trabajos.filas(), 2);
         EXPECT_TRUE(problema().HayDatos);
@@ -61,10 +61,11 @@ TEST_F(GenerarTest, MismosValoresMismaInstanciaEnMemoria) {
     EXPECT_EQ(plataforma.mensajes, (std::vector<Mensaje>{kPregunta, kPregunta}));
 
     // Cada caja llega al generador: la instancia es la de esos cuatro valores.
-    Problema referencia;
-    ASSERT_TRUE(GenerarProblema(referencia, {12, -9, 0.4, 0.8}));
-    EXPECT_EQ(segunda, referencia.Trabajos);
-    EXPECT_EQ(problema().NumTrabajos, 12);
+    Generador generador;
+    const auto referencia = GenerarProblema(generador, {12, -9, 0.4, 0.8});
+    ASSERT_TRUE(referencia);
+    EXPECT_EQ(segunda, referencia->trabajos);
+    EXPECT_EQ(problema().NumTrabajos(), 12);
     EXPECT_TRUE(problema().HayDatos);
     EXPECT_EQ(problema().NombreFichero, "previo.in");
     EXPECT_EQ(textoArchivo(), "En memoria");
@@ -169,7 +170,7 @@ TEST_F(GenerarTest, GuardarEscribeElFicheroYLoMuestra) {
     EXPECT_EQ(principal().dialogo().indiceFiltro, 3);
 
     const Problema releido = releer(ruta);
-    EXPECT_EQ(releido.NumTrabajos, 7);
+    EXPECT_EQ(releido.NumTrabajos(), 7);
     EXPECT_EQ(releido.Trabajos, problema().Trabajos);
 }
 
@@ -179,7 +180,7 @@ TEST_F(GenerarTest, SinFicheroEscritoElProblemaQuedaEnMemoria) {
     plataforma.ficherosGuardar = {std::nullopt};
     generar({"6", "0.1", "0.1", "1"});
     const TablaTrabajos generada = problema().Trabajos;
-    EXPECT_EQ(problema().NumTrabajos, 6);
+    EXPECT_EQ(problema().NumTrabajos(), 6);
     EXPECT_TRUE(problema().HayDatos);
     EXPECT_EQ(problema().NombreFichero, "previo.in");
     EXPECT_EQ(textoArchivo(), "En memoria");

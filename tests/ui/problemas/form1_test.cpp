@@ -256,7 +256,7 @@ TEST_F(Form1Test, GenerarEnMemoriaHabilitaResolverSinResolver) {
     EXPECT_TRUE(habilitado(f, "CmdVer"));
     EXPECT_TRUE(habilitado(f, "CmdResolver"));
     EXPECT_TRUE(texto(f, "Text3").isEmpty());
-    EXPECT_EQ(problema().NumNodos, 5);
+    EXPECT_EQ(problema().NumNodos(), 5);
     pulsar(f, "CmdResolver");
     EXPECT_EQ(plataforma.mensajes.size(), 1u);
     EXPECT_TRUE(conResultados(f));
@@ -300,7 +300,7 @@ TEST_F(Form1Test, NumerosDeNodosQueNoSeGeneran) {
     EXPECT_EQ(plataforma.mensajes.size(), 6u);
     EXPECT_EQ(texto(f, "Text2"), "Ninguno");
     EXPECT_FALSE(habilitado(f, "CmdResolver"));
-    EXPECT_EQ(problema().NumNodos, 0);
+    EXPECT_EQ(problema().NumNodos(), 0);
 }
 
 TEST_F(Form1Test, GenerarYGuardarEscribeElFicheroQueSeRelee) {
@@ -341,10 +341,10 @@ TEST_F(Form1Test, GuardarCanceladoOFallidoDejaElGrafoEnMemoriaSinAnunciarlo) {
     plataforma.ficherosGuardar = {std::nullopt,
                                   carpeta.filePath(QStringLiteral("no/existe/grafo.in"))};
     generar(f, "7");
-    EXPECT_EQ(problema().NumNodos, 7);
+    EXPECT_EQ(problema().NumNodos(), 7);
     EXPECT_EQ(plataforma.mensajes.size(), 1u);
     generar(f, "8");
-    EXPECT_EQ(problema().NumNodos, 8);
+    EXPECT_EQ(problema().NumNodos(), 8);
     EXPECT_EQ(
         plataforma.ultimoMensaje(),
         aviso("No se puede escribir el fichero grafo.in: la carpeta no existe.", Icono::Ninguno));
@@ -373,7 +373,7 @@ TEST_F(Form1Test, UnaVentanaNuevaEmpiezaSinGrafoAunqueSigaEnMemoria) {
     pulsar(f, "CmdCancelar");
     procesarEventos();
     Form1& g = abrir();
-    EXPECT_EQ(problema().NumNodos, 3);
+    EXPECT_EQ(problema().NumNodos(), 3);
     EXPECT_FALSE(g.grafoCargado());
     EXPECT_EQ(texto(g, "Text2"), "Ninguno");
     EXPECT_FALSE(habilitado(g, "CmdResolver"));

@@ -52,7 +52,7 @@ protected:
     std::vector<Fila> tablaA() {
         std::vector<Fila> r;
         const TablaTrabajos& t = problema().Trabajos;
-        for (int i = 1; i <= problema().NumTrabajos; ++i)
+        for (int i = 1; i <= problema().NumTrabajos(); ++i)
             r.push_back({t[i].numero, t[i].inicio, t[i].fin, t[i].extra1, t[i].extra2});
         return r;
     }

@@ -218,7 +218,7 @@ TEST_F(Form5Test, CancelarDevuelveLasFechasYDejaLaCabecera) {
     pulsar(f, "CmdResolver");
     pulsar(f, "CmdGrafico");
     for (int i = 1; i <= 4; ++i) problema().Trabajos[i].limite = 99;
-    programa->fijarCabeceraDatos(kCabeceraResultados);
+    programa->ventana<Form_datos>().fijarCabecera(kCabeceraResultados);
     pulsar(f, "CmdCancelar");
     procesarEventos();
     EXPECT_EQ(problema().Trabajos, cargada);

@@ -148,14 +148,19 @@ TEST_F(Form6Test, GraficoConDosBandasYUnaBarraPorTrabajoYMaquina) {
     EXPECT_TRUE(f.isVisible());
 }
 
-TEST_F(Form6Test, UnErrorInternoSeAvisaYLaTablaAVuelve) {
+TEST_F(Form6Test, UnaTablaBMasCortaNuncaSeLeeFueraDeSusFilas) {
     cargar(kEjemplo);
     Form6& f = abrir();
     pulsar(f, "CmdResolver");
-    // Una tabla B más corta que el problema: la copia falla a mitad.
+    // Una tabla B más corta que el problema, como no la deja ninguna solución.
     problema().Trabajos2.recrear(1);
     const TablaTrabajos maquina1 = problema().Trabajos;
+    // La ventana de datos lista las filas que tiene.
     pulsar(f, "Cmd2");
+    EXPECT_EQ(rejilla().size(), 1u);
+    EXPECT_TRUE(plataforma.mensajes.empty());
+    // El diagrama necesita todas: el error interno se avisa y el programa sigue.
+    pulsar(f, "CmdGrafico");
     const Mensaje& m = plataforma.ultimoMensaje();
     EXPECT_EQ(m.icono, Icono::Stop);
     EXPECT_TRUE(m.texto.startsWith("No se pudo completar la operación por un error interno"))
@@ -176,7 +181,7 @@ TEST_F(Form6Test, OtroProblemaIntroducidoInvalidaLosResultados) {
         entrada.findChild<QLineEdit*>(QStringLiteral("Caja(%1)").arg(k))->setText("1");
     plataforma.respuestas = {Respuesta::No};
     control<QPushButton>(entrada, "CmdAceptar")->click();
-    ASSERT_EQ(programa->problema().NumTrabajos, 5);
+    ASSERT_EQ(programa->problema().NumTrabajos(), 5);
     EXPECT_FALSE(resultados(f));
     EXPECT_TRUE(cmax(f).isEmpty());
     pulsar(f, "CmdResolver");

@@ -98,7 +98,7 @@ TEST_F(Form7Test, LeeResuelveYMuestraLasTresMaquinas) {
     EXPECT_EQ(plataforma.dialogosAbrir[0].filtro, kFiltroDatos);
     EXPECT_EQ(plataforma.dialogosAbrir[0].indiceFiltro, 3);
     EXPECT_FALSE(plataforma.dialogosAbrir[0].debeExistir);
-    EXPECT_EQ(problema().NumTrabajos, 3);
+    EXPECT_EQ(problema().NumTrabajos(), 3);
     EXPECT_EQ(problema().NombreFichero, "tres.txt");
 
     pulsar(f, "CmdResolver");
@@ -209,7 +209,7 @@ TEST_P(LecturaFallidaTest, NoCambiaNadaYNoHayFicheroCargado) {
     } else {
         EXPECT_TRUE(plataforma.mensajes.empty());
     }
-    EXPECT_EQ(problema().NumTrabajos, antes.NumTrabajos);
+    EXPECT_EQ(problema().NumTrabajos(), antes.NumTrabajos());
     EXPECT_EQ(problema().NombreFichero, "antes.txt");
     EXPECT_EQ(problema().Trabajos, antes.Trabajos);
     EXPECT_EQ(problema().Trabajos2, antes.Trabajos2);

@@ -60,7 +60,7 @@ struct Rasgos<Form3> {
     static void resolver(PruebaProblema&, Form3& f) {
         // El problema de la prueba retrasa un trabajo en cualquier orden.
         Problema& p = f.programa().problema();
-        for (int i = 1; i <= p.NumTrabajos; ++i) p.Trabajos[i].limite = 8;
+        for (int i = 1; i <= p.NumTrabajos(); ++i) p.Trabajos[i].limite = 8;
         QMetaObject::invokeMethod(&f, "CmdResolver_Click");
     }
 };
@@ -172,7 +172,7 @@ TYPED_TEST_SUITE(VentanaProblemaTest, Ventanas);
 TYPED_TEST(VentanaProblemaTest, CancelarVuelveALaPrincipal) {
     TypeParam& f = this->abrir();
     const Problema antes = this->problema();
-    this->programa->fijarCabeceraDatos(kCabeceraResultados);
+    this->programa->template ventana<Form_datos>().fijarCabecera(kCabeceraResultados);
     this->pulsar(f, "CmdCancelar");
     this->comprobarVuelta(antes, kCabeceraResultados);
 }
@@ -180,7 +180,7 @@ TYPED_TEST(VentanaProblemaTest, CancelarVuelveALaPrincipal) {
 TYPED_TEST(VentanaProblemaTest, LaBarraDeTituloHaceLoMismoQueCancelar) {
     TypeParam& f = this->abrir();
     const Problema antes = this->problema();
-    this->programa->fijarCabeceraDatos(kCabeceraResultados);
+    this->programa->template ventana<Form_datos>().fijarCabecera(kCabeceraResultados);
     f.close();
     this->comprobarVuelta(antes, kCabeceraResultados);
 }

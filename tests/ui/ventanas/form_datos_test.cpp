@@ -18,8 +18,13 @@ namespace {
 class FormDatosTest : public PruebaVentanas {
 protected:
     void cargar(const std::vector<Trabajo>& trabajos) {
-        CargarTrabajos(programa->problema(), trabajos);
+        CargarProblema(programa->problema(), ProblemaDeDatos(trabajos));
         programa->problema().HayDatos = true;
+    }
+
+    // Abre la ventana con la tabla A, como "&Ver datos".
+    void abrir(const QString& cabecera = kCabeceraDatos) {
+        programa->ventana<Form_datos>().abrir(programa->problema().Trabajos, cabecera);
     }
 
     QAbstractItemModel* modelo() {
@@ -38,7 +43,7 @@ TEST_F(FormDatosTest, CabecerasYCeldasDeLaTablaA) {
     cargar({{1, 4, -3}, {2, 0, 12}});
     programa->problema().Trabajos[2].inicio = 4;
     programa->problema().Trabajos[2].fin = 6;
-    programa->abrirDatos();
+    abrir();
     Form_datos& datos = *programa->abierta<Form_datos>();
     EXPECT_EQ(datos.windowTitle(), "Datos");
     EXPECT_EQ(datos.cabecera(), "Datos del problema");
@@ -60,7 +65,7 @@ TEST_F(FormDatosTest, LaColumnaTrabajoEsFija) {
     std::vector<Trabajo> trabajos;
     for (int i = 0; i < 30; ++i) trabajos.push_back({static_cast<Entero>(i + 1), 4, 3});
     cargar(trabajos);
-    programa->abrirDatos();
+    abrir();
     Form_datos& datos = *programa->abierta<Form_datos>();
     auto* rejilla = control<QTableView>(datos, "rejilla");
     QHeaderView* fija = rejilla->verticalHeader();
@@ -108,37 +113,40 @@ TEST_F(FormDatosTest, LaColumnaTrabajoEsFija) {
 }
 
 TEST_F(FormDatosTest, SinTrabajosSoloCabeceras) {
-    programa->abrirDatos();
+    abrir();
     EXPECT_EQ(modelo()->rowCount(), 0);
     EXPECT_EQ(modelo()->columnCount(), 5);
 }
 
 TEST_F(FormDatosTest, LeeLaTablaSoloAlAbrir) {
     cargar({{1, 4, 3}});
-    programa->fijarCabeceraDatos(QStringLiteral("Cronavel para la máquina 2"));
-    programa->abrirDatos();
+    abrir(QStringLiteral("Cronavel para la máquina 2"));
     programa->problema().Trabajos[1].proceso = 99;
     EXPECT_EQ(fila(0)[1], "4");
     EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), "Cronavel para la máquina 2");
-    // Abrirla de nuevo la rellena otra vez y la trae al frente.
-    programa->abrirDatos();
+    // Abrirla de nuevo la rellena otra vez, con la cabecera nueva.
+    abrir(kCabeceraResultados);
     EXPECT_EQ(fila(0)[1], "99");
+    EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), kCabeceraResultados);
 }
 
 TEST_F(FormDatosTest, VolverLaDestruyeYLaCabeceraVuelveAlDiseno) {
-    programa->fijarCabeceraDatos(QStringLiteral("  Resultados  "));
-    programa->abrirDatos();
+    abrir(kCabeceraResultados);
     control<QPushButton>(*programa->abierta<Form_datos>(), "CmdVolver")->click();
     procesarEventos();
     EXPECT_EQ(programa->abierta<Form_datos>(), nullptr);
     EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), "Datos del problema");
 }
 
-TEST_F(FormDatosTest, NuncaLeeFilasQueLaTablaNoTiene) {
-    cargar({{1, 4, 3}, {2, 5, 6}});
-    programa->problema().NumTrabajos = 5;
-    programa->abrirDatos();
+TEST_F(FormDatosTest, SoloFilasDelProblemaQueLaTablaTenga) {
+    // Las tablas B y C pueden ser aún de un problema anterior, más corto o
+    // más largo que el cargado.
+    cargar({{1, 4, 3}, {2, 5, 6}, {3, 1, 1}});
+    Form_datos& datos = programa->ventana<Form_datos>();
+    datos.abrir(TablaTrabajos(2), kCabeceraDatos);
     EXPECT_EQ(modelo()->rowCount(), 2);
+    datos.abrir(TablaTrabajos(5), kCabeceraDatos);
+    EXPECT_EQ(modelo()->rowCount(), 3);
 }
 
 TEST_F(FormDatosTest, ElMayorProblemaPosible) {
@@ -146,7 +154,7 @@ TEST_F(FormDatosTest, ElMayorProblemaPosible) {
     for (int i = 0; i < 32767; ++i)
         trabajos[static_cast<std::size_t>(i)].proceso = static_cast<Entero>(i % 100);
     cargar(trabajos);
-    programa->abrirDatos();
+    abrir();
     ASSERT_EQ(modelo()->rowCount(), 32767);
     EXPECT_EQ(fila(32766), (QStringList{"32767", "66", "0", "0", "0"}));
 }

@@ -50,7 +50,7 @@ protected:
     void aceptar(Form_introducir& f) { control<QPushButton>(f, "CmdAceptar")->click(); }
 
     void esperarProblemaPrevio() {
-        EXPECT_EQ(problema().NumTrabajos, 2);
+        EXPECT_EQ(problema().NumTrabajos(), 2);
         EXPECT_EQ(problema().Trabajos.filas(), 2);
         EXPECT_EQ(problema().Trabajos[1], (Trabajo{1, 4, 10}));
         EXPECT_EQ(problema().Trabajos[2], (Trabajo{2, 2, 5}));
@@ -318,7 +318,7 @@ TEST_F(FormIntroducirTest, AceptarYGuardarSeVuelveALeer) {
     EXPECT_EQ(plataforma.mensajes, std::vector<Mensaje>{kPregunta});
     const std::vector<std::pair<int, int>> esperado{{3, -9}, {2, 32767}, {7, -32768}};
     EXPECT_EQ(tablaA(), esperado);
-    EXPECT_EQ(problema().NumTrabajos, 3);
+    EXPECT_EQ(problema().NumTrabajos(), 3);
     EXPECT_TRUE(problema().HayDatos);
     EXPECT_EQ(problema().NombreFichero, "datos.in");
     EXPECT_EQ(textoArchivo(), "datos.in");
@@ -329,7 +329,7 @@ TEST_F(FormIntroducirTest, AceptarYGuardarSeVuelveALeer) {
     EXPECT_TRUE(principal().dialogo().filtro.isEmpty());
 
     const Problema releido = releer(ruta);
-    EXPECT_EQ(releido.NumTrabajos, 3);
+    EXPECT_EQ(releido.NumTrabajos(), 3);
     EXPECT_EQ(releido.Trabajos, problema().Trabajos);
 }
 
@@ -359,7 +359,7 @@ TEST_F(FormIntroducirTest, LaVentanaConservaSuCuentaMientrasLaPrincipalCambia) {
     plataforma.respuestas = {Respuesta::No};
     control<QLineEdit>(principal(), "Text3")->setText(QStringLiteral("8"));
     control<QPushButton>(principal(), "CmdGenerar")->click();
-    ASSERT_EQ(problema().NumTrabajos, 8);
+    ASSERT_EQ(problema().NumTrabajos(), 8);
 
     // Un segundo "&Introducir" solo la trae al frente, sin rehacerla.
     EXPECT_EQ(introducir(QStringLiteral("10")), &f);
@@ -369,7 +369,7 @@ TEST_F(FormIntroducirTest, LaVentanaConservaSuCuentaMientrasLaPrincipalCambia) {
     rellenar(f, {{"4", "5"}, {"6", "7"}, {"8", "9"}});
     plataforma.respuestas = {Respuesta::No};
     aceptar(f);
-    EXPECT_EQ(problema().NumTrabajos, 3);
+    EXPECT_EQ(problema().NumTrabajos(), 3);
     EXPECT_EQ(tablaA(), (std::vector<std::pair<int, int>>{{4, 5}, {6, 7}, {8, 9}}));
 }
 
