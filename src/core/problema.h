@@ -29,9 +29,6 @@ struct Problema {
 
     // Grafo de precedencia del problema 1: el nodo j es el trabajo j.
     MatrizArcos Grafo;  // Grafo.arco(a, b): el trabajo a va antes que el b
-    // Trabajo de Visitar, posiciones 1..NumNodos (la 0 no se usa).
-    std::vector<bool> Visitado;
-    std::vector<Entero> Padre;
 
     // N, el número de trabajos: las filas de la tabla A, que solo se sustituye
     // entera al cargar otro problema (CargarProblema). Así nunca discrepa de

@@ -80,7 +80,7 @@ Resultado<ProgramaLawler> ReglaLawler(const std::vector<TiemposUnaMaquina>& trab
 
 Resultado<Entero> MinimizarCosteMaximo(Problema& p, FuncionCoste tipo) {
     if (p.NumNodos() != p.NumTrabajos()) return Rechazo{kNodosNoCoinciden, DatoNodos};
-    if (!GrafoAciclico(p)) return Rechazo{kNoAciclico, DatoCiclo};
+    if (!GrafoAciclico(p.Grafo)) return Rechazo{kNoAciclico, DatoCiclo};
     // Los tiempos en el orden que tendrán tras Restablecer: por número de trabajo.
     std::vector<Trabajo> cargados;
     for (int i = 1; i <= p.NumTrabajos(); ++i) cargados.push_back(p.Trabajos[i]);

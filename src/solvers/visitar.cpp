@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace cronavel {
 
@@ -15,21 +16,19 @@ struct Marco {
 
 }  // namespace
 
-void PrepararBusqueda(Problema& p) {
-    const std::size_t n = static_cast<std::size_t>(p.NumNodos());
-    p.Visitado.assign(n + 1, false);
-    p.Padre.resize(n + 1);
-    for (std::size_t j = 0; j <= n; ++j) p.Padre[j] = static_cast<Entero>(j);
+Busqueda::Busqueda(const MatrizArcos& grafo)
+    : grafo_(grafo),
+      visitado_(static_cast<std::size_t>(grafo.nodos()) + 1, false),
+      padre_(static_cast<std::size_t>(grafo.nodos()) + 1) {
+    for (std::size_t j = 0; j < padre_.size(); ++j) padre_[j] = static_cast<Entero>(j);
 }
 
-void Visitar(Problema& p, Entero v) {
-    const MatrizArcos& g = p.Grafo;
+void Busqueda::Visitar(int v) {
+    const MatrizArcos& g = grafo_;
     const int fin = g.nodos() + 1;
-    const std::size_t tamano = static_cast<std::size_t>(fin);
-    if (g.nodos() != p.NumNodos() || p.Visitado.size() != tamano || p.Padre.size() != tamano)
-        throw std::logic_error("Visitar sin PrepararBusqueda");
+    if (v < 1 || v >= fin) throw std::out_of_range("nodo " + std::to_string(v) + " inexistente");
     std::vector<Marco> pila{{v, 1}};
-    p.Visitado.at(static_cast<std::size_t>(v)) = true;
+    visitado_[static_cast<std::size_t>(v)] = true;
     while (!pila.empty()) {
         Marco& m = pila.back();
         // Solo importan los arcos que existen: los demás pasos del recorrido no hacen nada.
@@ -40,9 +39,9 @@ void Visitar(Problema& p, Entero v) {
         }
         m.pos = w + 1;
         const std::size_t iw = static_cast<std::size_t>(w);
-        p.Padre[iw] = static_cast<Entero>(m.nodo);
-        if (!p.Visitado[iw]) {
-            p.Visitado[iw] = true;
+        padre_[iw] = static_cast<Entero>(m.nodo);
+        if (!visitado_[iw]) {
+            visitado_[iw] = true;
             pila.push_back({w, 1});
         }
     }
@@ -106,16 +105,16 @@ Componentes ComponentesFuertes(const MatrizArcos& grafo) {
     return c;
 }
 
-bool GrafoAciclico(Problema& p) {
-    const Componentes componentes = ComponentesFuertes(p.Grafo);
-    for (int k = 1; k <= p.NumNodos(); ++k) {
+bool GrafoAciclico(const MatrizArcos& grafo) {
+    const Componentes componentes = ComponentesFuertes(grafo);
+    for (int k = 1; k <= grafo.nodos(); ++k) {
         // La búsqueda no ve un arco de k a sí mismo, pero también es un ciclo.
-        if (p.Grafo.arco(k, k)) return false;
+        if (grafo.arco(k, k)) return false;
         // Un nodo fuera de todo ciclo deja Padre(k) = k: no hace falta buscar.
         if (!componentes.enCiclo(k)) continue;
-        PrepararBusqueda(p);
-        Visitar(p, static_cast<Entero>(k));
-        if (p.Padre[static_cast<std::size_t>(k)] != k) return false;
+        Busqueda busqueda(grafo);
+        busqueda.Visitar(k);
+        if (busqueda.Padre()[static_cast<std::size_t>(k)] != k) return false;
     }
     return true;
 }

@@ -5,20 +5,35 @@
 #include <vector>
 
 #include "core/matriz_arcos.h"
-#include "core/problema.h"
+#include "core/numeros.h"
 
 namespace cronavel {
 
-// Deja Visitado todo a falso y Padre(j) = j para los nodos 1..NumNodos.
-void PrepararBusqueda(Problema& p);
+// Una búsqueda en profundidad sobre el grafo, con su propio trabajo: Visitado
+// y Padre, posiciones 1..n (la 0 no se usa). Empieza con Visitado todo a
+// falso y Padre(j) = j.
+class Busqueda {
+public:
+    // El grafo debe durar lo que dure la búsqueda.
+    explicit Busqueda(const MatrizArcos& grafo);
+    Busqueda(MatrizArcos&&) = delete;
 
-// Búsqueda en profundidad desde v que sigue los sucesores en orden creciente:
-// marca en Visitado los nodos alcanzados y, cada vez que examina un arco
-// w <- u, deja Padre(w) = u. Empezando con PrepararBusqueda, Padre(v) != v al
-// final si y solo si algún nodo alcanzado tiene un arco hacia v, es decir, si
-// v está en un ciclo; un arco de v a sí mismo, examinado después, lo tapa.
-// Iterativa: la profundidad no gasta pila. O(n²/64 + arcos examinados).
-void Visitar(Problema& p, Entero v);
+    // Búsqueda desde v que sigue los sucesores en orden creciente: marca en
+    // Visitado los nodos alcanzados y, cada vez que examina un arco w <- u,
+    // deja Padre(w) = u. En una búsqueda nueva, Padre(v) != v al final si y
+    // solo si algún nodo alcanzado tiene un arco hacia v, es decir, si v está
+    // en un ciclo; un arco de v a sí mismo, examinado después, lo tapa.
+    // Iterativa: la profundidad no gasta pila. O(n²/64 + arcos examinados).
+    void Visitar(int v);
+
+    const std::vector<bool>& Visitado() const { return visitado_; }
+    const std::vector<Entero>& Padre() const { return padre_; }
+
+private:
+    const MatrizArcos& grafo_;
+    std::vector<bool> visitado_;
+    std::vector<Entero> padre_;
+};
 
 // Componentes fuertemente conexas (Tarjan, iterativo). O(n²/64 + arcos).
 struct Componentes {
@@ -31,8 +46,7 @@ struct Componentes {
 };
 Componentes ComponentesFuertes(const MatrizArcos& grafo);
 
-// El grafo de NumNodos nodos no tiene ciclos, tampoco un arco de un nodo a
-// sí mismo. Cambia Visitado y Padre, nada más.
-bool GrafoAciclico(Problema& p);
+// El grafo no tiene ciclos, tampoco un arco de un nodo a sí mismo.
+bool GrafoAciclico(const MatrizArcos& grafo);
 
 }  // namespace cronavel

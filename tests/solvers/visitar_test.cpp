@@ -5,37 +5,33 @@
 #include <utility>
 #include <vector>
 
-#include "core/fichero_grafo.h"
-
 namespace cronavel {
 namespace {
 
 using Arcos = std::vector<std::pair<int, int>>;
 
-Problema conGrafo(int n, const Arcos& arcos) {
-    Problema p;
+MatrizArcos conGrafo(int n, const Arcos& arcos) {
     MatrizArcos g(n);
     for (const auto& [a, b] : arcos) g.fijar(a, b, true);
-    CargarGrafo(p, std::move(g));
-    return p;
+    return g;
 }
 
 TEST(VisitarTest, PadreEsElUltimoArcoExaminadoHaciaCadaNodo) {
     // Desde 1: 1 -> 2 -> 4 -> 1 (vuelta), luego 1 -> 3 -> 4 (ya visitado). Los
     // nodos 5 y 6 no se alcanzan.
-    Problema p = conGrafo(6, {{1, 2}, {2, 4}, {4, 1}, {1, 3}, {3, 4}, {5, 1}, {6, 6}});
-    PrepararBusqueda(p);
-    Visitar(p, 1);
-    EXPECT_EQ(p.Visitado, (std::vector<bool>{false, true, true, true, true, false, false}));
-    EXPECT_EQ(p.Padre, (std::vector<Entero>{0, 4, 1, 1, 3, 5, 6}));
+    const MatrizArcos g = conGrafo(6, {{1, 2}, {2, 4}, {4, 1}, {1, 3}, {3, 4}, {5, 1}, {6, 6}});
+    Busqueda b(g);
+    b.Visitar(1);
+    EXPECT_EQ(b.Visitado(), (std::vector<bool>{false, true, true, true, true, false, false}));
+    EXPECT_EQ(b.Padre(), (std::vector<Entero>{0, 4, 1, 1, 3, 5, 6}));
 }
 
 TEST(VisitarTest, UnArcoDelNodoASiMismoTapaElCiclo) {
     // Desde 2, 2 -> 1 -> 2 pone Padre(2) = 1, pero 2 -> 2 se examina después.
-    Problema p = conGrafo(2, {{1, 2}, {2, 1}, {2, 2}});
-    PrepararBusqueda(p);
-    Visitar(p, 2);
-    EXPECT_EQ(p.Padre[2], 2);
+    const MatrizArcos g = conGrafo(2, {{1, 2}, {2, 1}, {2, 2}});
+    Busqueda b(g);
+    b.Visitar(2);
+    EXPECT_EQ(b.Padre()[2], 2);
 }
 
 TEST(VisitarTest, CadenaLargaSinDesbordarLaPila) {
@@ -43,18 +39,18 @@ TEST(VisitarTest, CadenaLargaSinDesbordarLaPila) {
     Arcos cadena;
     for (int v = 1; v < n; ++v) cadena.emplace_back(v, v + 1);
     cadena.emplace_back(n, 1);
-    Problema p = conGrafo(n, cadena);
-    PrepararBusqueda(p);
-    Visitar(p, 1);
-    EXPECT_EQ(p.Padre[1], n);
-    EXPECT_FALSE(GrafoAciclico(p));
+    const MatrizArcos g = conGrafo(n, cadena);
+    Busqueda b(g);
+    b.Visitar(1);
+    EXPECT_EQ(b.Padre()[1], n);
+    EXPECT_FALSE(GrafoAciclico(g));
 }
 
-TEST(VisitarTest, SinPrepararLaBusquedaEsUnErrorYNoUnaLecturaAjena) {
-    Problema p = conGrafo(3, {{1, 2}});
-    EXPECT_THROW(Visitar(p, 1), std::logic_error);
-    PrepararBusqueda(p);
-    EXPECT_THROW(Visitar(p, 4), std::out_of_range);
+TEST(VisitarTest, UnNodoQueNoExisteEsUnErrorYNoUnaLecturaAjena) {
+    const MatrizArcos g = conGrafo(3, {{1, 2}});
+    Busqueda b(g);
+    EXPECT_THROW(b.Visitar(4), std::out_of_range);
+    EXPECT_THROW(b.Visitar(0), std::out_of_range);
 }
 
 struct CasoCiclo {
@@ -68,10 +64,7 @@ class GrafoAciclicoTest : public ::testing::TestWithParam<CasoCiclo> {};
 
 TEST_P(GrafoAciclicoTest, DetectaLosCiclos) {
     const CasoCiclo& c = GetParam();
-    Problema p = conGrafo(c.nodos, c.arcos);
-    const MatrizArcos antes = p.Grafo;
-    EXPECT_EQ(GrafoAciclico(p), c.aciclico);
-    EXPECT_EQ(p.Grafo, antes);
+    EXPECT_EQ(GrafoAciclico(conGrafo(c.nodos, c.arcos)), c.aciclico);
 }
 
 INSTANTIATE_TEST_SUITE_P(
