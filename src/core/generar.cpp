@@ -20,7 +20,7 @@ Resultado<Entero> GenerarTiempos(Problema& p) {
             return Rechazo{
                 "La suma de los tiempos de proceso pasa de 32767. Reduzca el número de trabajos "
                 "(con 327 o menos nunca pasa).",
-                DatoN};
+                Dato::N};
         suma = *nuevaSuma;
         Trabajo& t = tabla[j];
         t.numero = static_cast<Entero>(j);
@@ -44,7 +44,7 @@ Resultado<> GenerarLimites(Problema& p, double TF, double RDD, Entero P) {
             return Rechazo{
                 "Con estos valores de TF y RDD alguna fecha límite queda fuera del intervalo de "
                 "-32768 a 32767.",
-                DatoTF};
+                Dato::TF};
         limites.push_back(*limite);
     }
     for (int j = 1; j <= n; ++j) p.Trabajos[j].limite = limites[static_cast<std::size_t>(j - 1)];

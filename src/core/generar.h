@@ -30,12 +30,9 @@ struct ParametrosGeneracion {
     double RDD = 0;
 };
 
-// El dato culpable de un rechazo de la generación.
-enum DatoGeneracion : int { DatoN = 1, DatoTF = 2 };
-
 // El rechazo de un número de trabajos que no es de 1 a 32767.
 inline const Rechazo kNumTrabajosNoValido{
-    "El número de trabajos debe ser un número entero entre 1 y 32767.", DatoN};
+    "El número de trabajos debe ser un número entero entre 1 y 32767.", Dato::N};
 
 // Reinicia el generador, lo resiembra con la semilla y genera la instancia
 // entera: 2N valores, primero los tiempos y después las fechas límite. Solo

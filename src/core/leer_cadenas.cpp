@@ -33,7 +33,8 @@ Rechazo faltantes(const std::vector<int>& cadenaDe) {
     for (std::size_t k = 1; k < cadenaDe.size(); ++k)
         if (cadenaDe[k] == 0) sinCadena.push_back(static_cast<int>(k));
     if (sinCadena.size() == 1)
-        return {"El trabajo " + std::to_string(sinCadena[0]) + " no está en ninguna cadena.", 1};
+        return {"El trabajo " + std::to_string(sinCadena[0]) + " no está en ninguna cadena.",
+                Dato::Cadena, 1};
     std::string lista;
     for (std::size_t i = 0; i < sinCadena.size() && i < kFaltantesNombrados; ++i)
         lista += (i == 0 ? "" : ", ") + std::to_string(sinCadena[i]);
@@ -41,7 +42,7 @@ Rechazo faltantes(const std::vector<int>& cadenaDe) {
         lista += " y " + std::to_string(sinCadena.size() - kFaltantesNombrados) + " más";
     return {"Hay " + std::to_string(sinCadena.size()) +
                 " trabajos que no están en ninguna cadena: " + lista + ".",
-            1};
+            Dato::Cadena, 1};
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ Resultado<CadenasEscritas> LeerCadenas(const std::vector<std::string>& textos, i
     for (std::size_t j = 0; j < leidos.size(); ++j)
         if (leidos[j].empty()) {
             const int cadena = static_cast<int>(j) + 1;
-            return Rechazo{"La cadena " + std::to_string(cadena) + " está vacía.", cadena};
+            return Rechazo{"La cadena " + std::to_string(cadena) + " está vacía.", Dato::Cadena,
+                           cadena};
         }
 
     // cadenaDe[k]: la cadena que ya nombró al trabajo k, o 0.
@@ -67,24 +69,24 @@ Resultado<CadenasEscritas> LeerCadenas(const std::vector<std::string>& textos, i
             const auto valor = leerNumero(texto, separadorDecimal);
             if (!valor)
                 return Rechazo{enCadena(cadena) + "\"" + texto + "\" no es un número de trabajo.",
-                               cadena};
+                               Dato::Cadena, cadena};
             const auto k = redondearEntero(*valor);
             if (!k || *k < 1 || *k > n)
                 return Rechazo{enCadena(cadena) + "el trabajo " + texto +
                                    " no existe: los trabajos van del 1 al " + std::to_string(n) +
                                    ".",
-                               cadena};
+                               Dato::Cadena, cadena};
             int& previa = cadenaDe[static_cast<std::size_t>(*k)];
             if (previa == cadena)
                 return Rechazo{"El trabajo " + std::to_string(*k) +
                                    " aparece dos veces en la cadena " + std::to_string(cadena) +
                                    ".",
-                               cadena};
+                               Dato::Cadena, cadena};
             if (previa != 0)
                 return Rechazo{"El trabajo " + std::to_string(*k) + " está en la cadena " +
                                    std::to_string(previa) + " y también en la cadena " +
                                    std::to_string(cadena) + ".",
-                               previa};
+                               Dato::Cadena, previa};
             previa = cadena;
             cadenas[j].push_back(*k);
         }

@@ -20,8 +20,8 @@ using CadenasEscritas = std::vector<std::vector<int>>;
 // del programa (una fracción va al entero más cercano, al par en un empate).
 //
 // Solo acepta que las cajas nombren cada trabajo 1..n exactamente una vez;
-// si no, el rechazo dice qué falla y su `dato` es la cadena cuya caja debe
-// recibir el foco (la primera afectada).
+// si no, el rechazo dice qué falla y nombra (Dato::Cadena, `numero`) la
+// cadena cuya caja debe recibir el foco, la primera afectada.
 Resultado<CadenasEscritas> LeerCadenas(const std::vector<std::string>& textos, int n,
                                        char separadorDecimal);
 

@@ -11,12 +11,27 @@
 
 namespace cronavel {
 
+// Qué tiene la culpa de un rechazo, cuando es un dato concreto o el sistema:
+// la ventana deja el foco en su caja o elige con él el icono del aviso.
+enum class Dato {
+    Ninguno,
+    N,                  // el número de trabajos que se genera
+    TF,                 // TF de la generación (fechas límite fuera de rango)
+    Delta,              // el Delta del problema 4
+    NodosGrafo,         // el grafo del problema 1 no tiene un nodo por trabajo
+    CicloGrafo,         // el grafo del problema 1 tiene un ciclo
+    MaquinaIntermedia,  // la máquina 2 del problema 7 no está dominada
+    Cadena,             // la caja de la cadena `numero` del problema 2
+    Trayectoria,        // la caja de la trayectoria `numero` del problema 8
+    Sistema,            // el sistema no dejó escribir: `numero` es su código (errno)
+};
+
 struct Rechazo {
     std::string motivo;
-    // Qué dato tiene la culpa, cuando es uno concreto, para que la ventana
-    // deje el foco en su caja. Cada procedimiento dice qué significa; 0 es
-    // ninguno en particular.
-    int dato = 0;
+    Dato dato = Dato::Ninguno;
+    // Cuál de las cajas de una serie (Cadena, Trayectoria), desde 1, o el
+    // código del sistema (Sistema, 0 si no se conoce).
+    int numero = 0;
 };
 
 template <typename T = void>

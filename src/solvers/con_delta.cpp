@@ -26,13 +26,13 @@ Resultado<SolucionDelta> ResolverConDelta(Problema& p, double delta) {
     if (!entero)
         return Rechazo{"El valor de delta no cabe en un entero de 16 bits (hasta " +
                            std::to_string(kEnteroMax) + ").",
-                       DatoDelta};
+                       Dato::Delta};
     for (std::size_t k = 0; k < trabajos.size(); ++k)
         if (const int tope = trabajos[k].limite + *entero; !aEntero(tope))
             return Rechazo{"La fecha límite del trabajo " + std::to_string(k + 1) + " más delta (" +
                                std::to_string(tope) + ") pasa de " + std::to_string(kEnteroMax) +
                                ".",
-                           DatoDelta};
+                           Dato::Delta};
     const auto programa = ResolverConDelta(trabajos, *entero);
     // Delta no es menor que el retraso del orden por fecha límite: la regla
     // siempre halla candidato. Si no fuera así, nada se ha escrito todavía.

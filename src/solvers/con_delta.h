@@ -31,9 +31,6 @@ struct ProgramaDelta {
 std::optional<ProgramaDelta> ResolverConDelta(const std::vector<TrabajoUnaMaquina>& trabajos,
                                               int delta);
 
-// El dato culpable de un rechazo: el valor de Delta, con su caja.
-inline constexpr int DatoDelta = 1;
-
 struct SolucionDelta {
     Entero tmax = 0;
     float fmedio = 0;  // suma de los fines entre N, en simple precisión
@@ -44,7 +41,7 @@ struct SolucionDelta {
 // con el entero más cercano (al par en caso de empate). Rechaza, sin cambiar
 // nada, los datos que no pasan ComprobarTrabajos, un Delta menor que el
 // retraso máximo del orden por fecha límite, y un Delta o una fecha tope que
-// no caben en 16 bits (estos dos con el dato DatoDelta). Si lo acepta,
+// no caben en 16 bits (estos dos con Dato::Delta). Si lo acepta,
 // guarda las fechas límite en la tabla B (GuardarLimites) y deja en la tabla
 // A el inicio y el fin de cada trabajo, en orden de fin, con sus propias
 // fechas límite.

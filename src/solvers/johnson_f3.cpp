@@ -118,7 +118,8 @@ Resultado<Entero> ResolverJohnsonF3(Problema& p) {
     Restablecer(p, p.Trabajos);
     Restablecer(p, p.Trabajos2);
     Restablecer(p, p.Trabajos3);
-    if (!programa) return Rechazo{"La máquina intermedia no está dominada", DatoNoDominada};
+    if (!programa)
+        return Rechazo{"La máquina intermedia no está dominada", Dato::MaquinaIntermedia};
     EscribirTramos(p, p.Trabajos, programa->maquinas[0]);
     EscribirTramos(p, p.Trabajos2, programa->maquinas[1]);
     EscribirTramos(p, p.Trabajos3, programa->maquinas[2]);

@@ -26,10 +26,6 @@ namespace cronavel {
 // valor: los tiempos deben ser menores.
 inline constexpr int kTiempoMaximoDominancia = 20000;
 
-// El rechazo de ResolverJohnsonF3 que no es de los números sino del
-// problema: la regla no vale para él.
-inline constexpr int DatoNoDominada = 1;
-
 // Prueba de dominancia: el mayor tiempo de la máquina 2 no pasa del menor de
 // la máquina 1 o del menor de la máquina 3. Rechaza una lista vacía y los
 // tiempos negativos o no menores que 20000.
@@ -44,7 +40,8 @@ Resultado<ProgramaTaller> ReglaJohnsonF3(const std::vector<TiemposTres>& tiempos
 // Resuelve el problema de tres columnas cargado (tablas A, B y C, una por
 // máquina, con el tiempo en `proceso`): si la instancia no cabe lo rechaza
 // sin cambiar nada; si la máquina intermedia no está dominada restablece las
-// tres tablas y lo rechaza con el dato DatoNoDominada; si no, restablece las
+// tres tablas y lo rechaza con Dato::MaquinaIntermedia (no es de los números
+// sino del problema: la regla no vale para él); si no, restablece las
 // tablas, escribe los tiempos de las tres máquinas, las deja ordenadas por
 // fin y devuelve el makespan.
 Resultado<Entero> ResolverJohnsonF3(Problema& p);

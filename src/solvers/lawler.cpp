@@ -33,7 +33,7 @@ long long Coste(long long t, int limite, FuncionCoste tipo) {
 Resultado<ProgramaLawler> ReglaLawler(const std::vector<TiemposUnaMaquina>& trabajos,
                                       const MatrizArcos& grafo, FuncionCoste tipo) {
     const int n = static_cast<int>(trabajos.size());
-    if (grafo.nodos() != n) return Rechazo{kNodosNoCoinciden, DatoNodos};
+    if (grafo.nodos() != n) return Rechazo{kNodosNoCoinciden, Dato::NodosGrafo};
     const auto suma = ComprobarProcesosDe(trabajos);
     if (!suma) return suma.rechazo();
 
@@ -53,7 +53,7 @@ Resultado<ProgramaLawler> ReglaLawler(const std::vector<TiemposUnaMaquina>& trab
     long long t = *suma;
     for (int paso = 0; paso < n; ++paso) {
         // Un arco de un trabajo a sí mismo o un ciclo dejan sin elegibles.
-        if (elegibles.empty()) return Rechazo{kNoAciclico, DatoCiclo};
+        if (elegibles.empty()) return Rechazo{kNoAciclico, Dato::CicloGrafo};
         std::size_t elegido = 0;
         long long mejor = 0;
         for (std::size_t i = 0; i < elegibles.size(); ++i) {
@@ -79,8 +79,8 @@ Resultado<ProgramaLawler> ReglaLawler(const std::vector<TiemposUnaMaquina>& trab
 }
 
 Resultado<Entero> MinimizarCosteMaximo(Problema& p, FuncionCoste tipo) {
-    if (p.NumNodos() != p.NumTrabajos()) return Rechazo{kNodosNoCoinciden, DatoNodos};
-    if (!GrafoAciclico(p.Grafo)) return Rechazo{kNoAciclico, DatoCiclo};
+    if (p.NumNodos() != p.NumTrabajos()) return Rechazo{kNodosNoCoinciden, Dato::NodosGrafo};
+    if (!GrafoAciclico(p.Grafo)) return Rechazo{kNoAciclico, Dato::CicloGrafo};
     // Los tiempos en el orden que tendrán tras Restablecer: por número de trabajo.
     std::vector<Trabajo> cargados;
     for (int i = 1; i <= p.NumTrabajos(); ++i) cargados.push_back(p.Trabajos[i]);

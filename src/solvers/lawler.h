@@ -49,14 +49,11 @@ struct ProgramaLawler {
 Resultado<ProgramaLawler> ReglaLawler(const std::vector<TiemposUnaMaquina>& trabajos,
                                       const MatrizArcos& grafo, FuncionCoste tipo);
 
-// El dato culpable de un rechazo de MinimizarCosteMaximo.
-enum DatoPrecedencia : int { DatoNodos = 1, DatoCiclo = 2 };
-
 // Resuelve el problema cargado con su grafo: comprueba que hay un nodo por
-// trabajo (DatoNodos) y que el grafo no tiene ciclos (DatoCiclo), calcula el
-// programa y, si vale, restablece la tabla A, escribe inicio y fin y la deja
-// ordenada por fin. Devuelve el mayor coste. Si rechaza, la tabla A y el
-// grafo quedan como estaban.
+// trabajo (Dato::NodosGrafo) y que el grafo no tiene ciclos
+// (Dato::CicloGrafo), calcula el programa y, si vale, restablece la tabla A,
+// escribe inicio y fin y la deja ordenada por fin. Devuelve el mayor coste. Si rechaza, la tabla A
+// y el grafo quedan como estaban.
 Resultado<Entero> MinimizarCosteMaximo(Problema& p, FuncionCoste tipo);
 
 }  // namespace cronavel

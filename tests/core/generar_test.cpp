@@ -118,7 +118,7 @@ TEST(GenerarProblemaTest, FechasNegativasCuandoTfPasaDeUno) {
 struct CasoRechazo {
     const char* nombre;
     ParametrosGeneracion parametros;
-    DatoGeneracion culpable;
+    Dato culpable;
 };
 
 class GenerarRechazoTest : public ::testing::TestWithParam<CasoRechazo> {};
@@ -139,13 +139,13 @@ TEST_P(GenerarRechazoTest, NoCambiaNada) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, GenerarRechazoTest,
-    ::testing::Values(CasoRechazo{"NCero", {0, 1, 0.1, 0.1}, DatoN},
-                      CasoRechazo{"NNegativo", {-4, 1, 0.1, 0.1}, DatoN},
-                      CasoRechazo{"SumaPasaDe32767", {1000, 1, 0.1, 0.1}, DatoN},
-                      CasoRechazo{"SumaPasaPorPoco", {700, 1, 0.1, 0.1}, DatoN},
-                      CasoRechazo{"LimitesPorEncima", {327, 1, -10, 0.1}, DatoTF},
-                      CasoRechazo{"LimitesPorDebajo", {327, 1, 12, 0.1}, DatoTF},
-                      CasoRechazo{"RddInfinito", {5, 1, 0.1, 1e308}, DatoTF}),
+    ::testing::Values(CasoRechazo{"NCero", {0, 1, 0.1, 0.1}, Dato::N},
+                      CasoRechazo{"NNegativo", {-4, 1, 0.1, 0.1}, Dato::N},
+                      CasoRechazo{"SumaPasaDe32767", {1000, 1, 0.1, 0.1}, Dato::N},
+                      CasoRechazo{"SumaPasaPorPoco", {700, 1, 0.1, 0.1}, Dato::N},
+                      CasoRechazo{"LimitesPorEncima", {327, 1, -10, 0.1}, Dato::TF},
+                      CasoRechazo{"LimitesPorDebajo", {327, 1, 12, 0.1}, Dato::TF},
+                      CasoRechazo{"RddInfinito", {5, 1, 0.1, 1e308}, Dato::TF}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(GenerarTiemposTest, SinFilasOConSumaExcesivaNoToca) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "impresion.h"
+
 namespace cronavel {
 namespace {
 
@@ -33,7 +35,8 @@ TEST_P(LeerCadenasRechazoTest, DiceQueFallaYEnQueCadena) {
     const auto r = LeerCadenas(c.textos, c.n, ',');
     ASSERT_FALSE(r);
     EXPECT_EQ(r.rechazo().motivo, c.motivo);
-    EXPECT_EQ(r.rechazo().dato, c.cadena);
+    EXPECT_EQ(r.rechazo().dato, Dato::Cadena);
+    EXPECT_EQ(r.rechazo().numero, c.cadena);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "fuerza_bruta.h"
+#include "impresion.h"
 #include "solvers/candidatos.h"
 
 namespace cronavel {
@@ -164,7 +165,7 @@ struct CasoRechazoDelta {
     std::vector<TrabajoUnaMaquina> trabajos;
     double delta;
     std::string motivo;
-    int dato;
+    Dato dato;
 };
 
 class RechazoDeltaTest : public ::testing::TestWithParam<CasoRechazoDelta> {};
@@ -189,20 +190,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazoDelta{"MenorQueElRetrasoDelOrdenPorFecha", kRetrasoTres, 2.5,
                          "No se puede resolver el problema debido a queTmax = 3\r\nque es "
                          "máspequeño que el valor introducido.",
-                         0},
+                         Dato::Ninguno},
         CasoRechazoDelta{"DeltaNoCabe", kRetrasoTres, 32767.5,
                          "El valor de delta no cabe en un entero de 16 bits (hasta 32767).",
-                         DatoDelta},
+                         Dato::Delta},
         CasoRechazoDelta{"FechaTopeNoCabe",
                          {{3, 32000}, {5, 2}},
                          800,
                          "La fecha límite del trabajo 1 más delta (32800) pasa de 32767.",
-                         DatoDelta},
+                         Dato::Delta},
         CasoRechazoDelta{"TiempoNegativo",
                          {{3, 6}, {-5, 2}},
                          10,
                          "El tiempo de proceso del trabajo 2 es negativo (-5).",
-                         0}),
+                         Dato::Ninguno}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

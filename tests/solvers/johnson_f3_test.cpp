@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/fichero_tres.h"
+#include "impresion.h"
 
 namespace cronavel {
 namespace {
@@ -184,7 +185,7 @@ TEST_P(RechazoF3Test, RechazaSinTocarLasTablas) {
     const auto r = ResolverJohnsonF3(p);
     ASSERT_FALSE(r);
     EXPECT_NE(r.rechazo().motivo.find(c.motivo), std::string::npos) << r.rechazo().motivo;
-    EXPECT_NE(r.rechazo().dato, DatoNoDominada);
+    EXPECT_NE(r.rechazo().dato, Dato::MaquinaIntermedia);
     EXPECT_EQ(p.Trabajos, antes.Trabajos);
     EXPECT_EQ(p.Trabajos2, antes.Trabajos2);
     EXPECT_EQ(p.Trabajos3, antes.Trabajos3);
@@ -216,7 +217,7 @@ TEST(ReglaJohnsonF3Test, NoDominadaRestableceLasTablasYLoDice) {
     const auto r = ResolverJohnsonF3(p);
     ASSERT_FALSE(r);
     EXPECT_EQ(r.rechazo().motivo, "La máquina intermedia no está dominada");
-    EXPECT_EQ(r.rechazo().dato, DatoNoDominada);
+    EXPECT_EQ(r.rechazo().dato, Dato::MaquinaIntermedia);
     for (const TablaTrabajos* t : {&p.Trabajos, &p.Trabajos2, &p.Trabajos3})
         for (int i = 1; i <= 3; ++i) {
             EXPECT_EQ((*t)[i].numero, i);

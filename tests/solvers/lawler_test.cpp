@@ -8,6 +8,7 @@
 
 #include "core/fichero_datos.h"
 #include "core/fichero_grafo.h"
+#include "impresion.h"
 
 namespace cronavel {
 namespace {
@@ -247,18 +248,18 @@ TEST_F(MinimizarCosteMaximoTest, RechazosSinTocarLaTablaNiElGrafo) {
     const struct {
         const char* nombre;
         Problema p;
-        int dato;
+        Dato dato;
         const char* motivo;
     } casos[] = {
-        {"TresNodosCuatroTrabajos", cargado({{1, 1}, {1, 1}, {1, 1}, {1, 1}}, 3, {}), DatoNodos,
-         "El número de nodos del grafo y el número\r\nde trabajos no coinciden."},
+        {"TresNodosCuatroTrabajos", cargado({{1, 1}, {1, 1}, {1, 1}, {1, 1}}, 3, {}),
+         Dato::NodosGrafo, "El número de nodos del grafo y el número\r\nde trabajos no coinciden."},
         {"CicloDesdeElNodo2", cargado({{1, 1}, {1, 1}, {1, 1}}, 3, {{1, 3}, {3, 2}, {2, 3}}),
-         DatoCiclo, "El grafo no es acíclico"},
-        {"ArcoASiMismo", cargado({{1, 1}, {1, 1}}, 2, {{1, 1}}), DatoCiclo,
+         Dato::CicloGrafo, "El grafo no es acíclico"},
+        {"ArcoASiMismo", cargado({{1, 1}, {1, 1}}, 2, {{1, 1}}), Dato::CicloGrafo,
          "El grafo no es acíclico"},
-        {"SumaFueraDeRango", cargado({{20000, 1}, {20000, 1}}, 2, {}), 0,
+        {"SumaFueraDeRango", cargado({{20000, 1}, {20000, 1}}, 2, {}), Dato::Ninguno,
          "La suma de los tiempos de proceso (40000) pasa de 32767."},
-        {"CosteFueraDeRango", cargado({{30000, -30000}}, 1, {}), 0,
+        {"CosteFueraDeRango", cargado({{30000, -30000}}, 1, {}), Dato::Ninguno,
          "El coste máximo del programa (60000) no cabe entre -32768 y 32767."},
     };
     for (const auto& c : casos) {

@@ -5,9 +5,13 @@
 
 #include <ostream>
 
+#include "core/resultado.h"
 #include "core/trabajo.h"
 
 namespace cronavel {
+
+// Por su número, el de su lugar en la lista de Dato.
+inline void PrintTo(Dato d, std::ostream* os) { *os << "Dato " << static_cast<int>(d); }
 
 inline void PrintTo(const Trabajo& t, std::ostream* os) {
     *os << "{numero " << t.numero << ", proceso " << t.proceso << ", limite " << t.limite

@@ -51,7 +51,7 @@ Rechazo fallo(int codigo, const QString& ruta) {
     // QSaveFile rechaza una carpeta como destino sin llamar al sistema, así
     // que no deja código.
     if (codigo == 0 && QFileInfo(ruta).isDir()) codigo = EISDIR;
-    return Rechazo{motivoSistema(codigo), codigo};
+    return Rechazo{motivoSistema(codigo), Dato::Sistema, codigo};
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ class Plataforma;
 
 // Un fallo trae en `motivo` la causa que dio el sistema, en castellano y en
 // minúscula para ir tras el nombre del fichero ("no queda espacio en el
-// disco"), el mismo texto sea cual sea el idioma del sistema; en `dato`, el
-// código del sistema (errno), o 0 si no se conoce.
+// disco"), el mismo texto sea cual sea el idioma del sistema, y en `numero`
+// (con Dato::Sistema) el código del sistema (errno), o 0 si no se conoce.
 Resultado<> EscribirFichero(const QString& ruta, const QByteArray& contenido);
 
 // "No se puede escribir el fichero NOMBRE: motivo.", con Aceptar y sin icono.

@@ -51,7 +51,7 @@ void Form_principal::CmdGenerar_Click() {
     auto generado = GenerarProblema(p.generador, parametros);
     if (!generado) {
         const Rechazo& r = generado.rechazo();
-        rechazar(plataforma, this, r.dato == DatoTF ? Text4 : Text3,
+        rechazar(plataforma, this, r.dato == Dato::TF ? Text4 : Text3,
                  QString::fromStdString(r.motivo));
         return;
     }

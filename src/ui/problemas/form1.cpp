@@ -159,9 +159,9 @@ void Form1::CmdResolver_Click() {
                                             static_cast<FuncionCoste>(Combo1->currentIndex()));
     if (!coste) {
         const Rechazo& r = coste.rechazo();
-        rechazar(r, r.dato == DatoNodos   ? Icono::Informacion
-                    : r.dato == DatoCiclo ? Icono::Stop
-                                          : Icono::Exclamacion);
+        rechazar(r, r.dato == Dato::NodosGrafo   ? Icono::Informacion
+                    : r.dato == Dato::CicloGrafo ? Icono::Stop
+                                                 : Icono::Exclamacion);
         return;
     }
     Text3->setText(QString::number(*coste));

@@ -146,7 +146,7 @@ void Form2::CmdResolver_Click() {
     Problema& p = programa().problema();
     const auto cadenas = LeerCadenas(textos, p.NumTrabajos(), separadorDecimal());
     if (!cadenas) {
-        const int j = cadenas.rechazo().dato;
+        const int j = cadenas.rechazo().numero;
         rechazar(cadenas.rechazo(), Icono::Informacion,
                  j >= 1 && j <= n_ ? Caja[static_cast<std::size_t>(j)] : nullptr);
         return;

@@ -78,7 +78,7 @@ void Form4::CmdResolver_Click() {
     const auto solucion = ResolverConDelta(programa().problema(), *delta);
     if (!solucion) {
         const Rechazo& r = solucion.rechazo();
-        rechazar(r, Icono::Exclamacion, r.dato == DatoDelta ? Text1 : nullptr);
+        rechazar(r, Icono::Exclamacion, r.dato == Dato::Delta ? Text1 : nullptr);
         return;
     }
     limitesGuardados_ = true;

@@ -99,7 +99,7 @@ void Form7::CmdResolver_Click() {
     }
     const auto cmax = ResolverJohnsonF3(programa().problema());
     if (!cmax) {
-        if (cmax.rechazo().dato == DatoNoDominada) {
+        if (cmax.rechazo().dato == Dato::MaquinaIntermedia) {
             // Las tablas quedan restablecidas: ya no muestran la solución anterior.
             habilitarResultados(false);
             rechazar(cmax.rechazo(), Icono::Stop);

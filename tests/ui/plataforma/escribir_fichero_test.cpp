@@ -68,7 +68,8 @@ TEST_P(EscribirFicheroFallaTest, DejaElFicheroQueHabiaYDiceLaCausa) {
 
     ASSERT_FALSE(escrito);
     EXPECT_EQ(escrito.rechazo().motivo, c.motivo);
-    EXPECT_EQ(escrito.rechazo().dato, c.codigo);
+    EXPECT_EQ(escrito.rechazo().dato, Dato::Sistema);
+    EXPECT_EQ(escrito.rechazo().numero, c.codigo);
     QFile viejo(ruta("viejo.in"));
     ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
     EXPECT_EQ(viejo.readAll(), kAnterior);
