@@ -16,7 +16,15 @@ std::optional<ProgramaDelta> ResolverConDelta(const std::vector<TrabajoUnaMaquin
     return ProgramaDelta{std::move(*secuencia), m.tmax, m.sumaFin};
 }
 
+Resultado<double> LeerDelta(std::string_view texto, char separadorDecimal) {
+    if (texto.empty()) return Rechazo{"Introduzca un valor de delta", Dato::Delta};
+    const auto delta = leerNumero(texto, separadorDecimal);
+    if (!delta) return Rechazo{"El valor de delta debe ser un número.", Dato::Delta};
+    return *delta;
+}
+
 Resultado<SolucionDelta> ResolverConDelta(Problema& p, double delta) {
+    if (delta < 0) return Rechazo{"No se admiten valores negativos para delta", Dato::Delta};
     const std::vector<TrabajoUnaMaquina> trabajos = LeerTrabajos(p);
     if (auto validos = ComprobarTrabajos(trabajos); !validos) return validos.rechazo();
     if (const int menor = TmaxOrdenLimite(trabajos); delta < menor)

@@ -13,6 +13,7 @@
 // igualdad de las dos, el menor número.
 
 #include <optional>
+#include <string_view>
 
 #include "core/problema.h"
 #include "core/resultado.h"
@@ -36,10 +37,15 @@ struct SolucionDelta {
     float fmedio = 0;  // suma de los fines entre N, en simple precisión
 };
 
-// Resuelve el problema cargado con el Delta escrito por el usuario (ya
-// comprobado que no es negativo). Se compara con su valor real y se resuelve
-// con el entero más cercano (al par en caso de empate). Rechaza, sin cambiar
-// nada, los datos que no pasan ComprobarTrabajos, un Delta menor que el
+// El Delta escrito por el usuario, con el separador decimal del sistema o
+// con punto. Rechaza, con Dato::Delta, una caja vacía y un texto que no es
+// un número; su valor lo comprueba ResolverConDelta.
+Resultado<double> LeerDelta(std::string_view texto, char separadorDecimal);
+
+// Resuelve el problema cargado con el Delta escrito por el usuario. Se
+// compara con su valor real y se resuelve con el entero más cercano (al par
+// en caso de empate). Rechaza, sin cambiar nada, un Delta negativo (con
+// Dato::Delta), los datos que no pasan ComprobarTrabajos, un Delta menor que el
 // retraso máximo del orden por fecha límite, y un Delta o una fecha tope que
 // no caben en 16 bits (estos dos con Dato::Delta). Si lo acepta,
 // guarda las fechas límite en la tabla B (GuardarLimites) y deja en la tabla

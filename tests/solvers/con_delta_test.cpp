@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 #include "fuerza_bruta.h"
@@ -160,6 +161,44 @@ TEST(ResolverConDeltaProblemaTest, SeComparaElValorRealYSeResuelveConElEnteroMas
     EXPECT_EQ(q.Trabajos, p.Trabajos);
 }
 
+struct CasoLeerDelta {
+    const char* nombre;
+    const char* texto;
+    char separador;
+    std::optional<double> valor;  // sin valor, el texto se rechaza con `motivo`
+    const char* motivo;
+};
+
+class LeerDeltaTest : public ::testing::TestWithParam<CasoLeerDelta> {};
+
+TEST_P(LeerDeltaTest, ValorORechazoConElFocoEnDelta) {
+    const CasoLeerDelta& c = GetParam();
+    const auto delta = LeerDelta(c.texto, c.separador);
+    if (c.valor) {
+        ASSERT_TRUE(delta) << delta.rechazo().motivo;
+        EXPECT_EQ(*delta, *c.valor);
+        return;
+    }
+    ASSERT_FALSE(delta);
+    EXPECT_EQ(delta.rechazo().motivo, c.motivo);
+    EXPECT_EQ(delta.rechazo().dato, Dato::Delta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeerDeltaTest,
+    ::testing::Values(CasoLeerDelta{"Vacio", "", ',', std::nullopt, "Introduzca un valor de delta"},
+                      CasoLeerDelta{"SoloBlancos", "  ", ',', std::nullopt,
+                                    "El valor de delta debe ser un número."},
+                      CasoLeerDelta{"Letras", "tres", ',', std::nullopt,
+                                    "El valor de delta debe ser un número."},
+                      CasoLeerDelta{"ComaSinSerElSeparador", "2,5", '.', std::nullopt,
+                                    "El valor de delta debe ser un número."},
+                      CasoLeerDelta{"ConElSeparadorDelSistema", "2,5", ',', 2.5, ""},
+                      CasoLeerDelta{"ElPuntoSiempreVale", " 3.5 ", ',', 3.5, ""},
+                      // Que no sea negativo lo comprueba quien resuelve.
+                      CasoLeerDelta{"NegativoSeLee", "-1", '.', -1.0, ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 struct CasoRechazoDelta {
     const char* nombre;
     std::vector<TrabajoUnaMaquina> trabajos;
@@ -191,6 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
                          "No se puede resolver el problema debido a queTmax = 3\r\nque es "
                          "máspequeño que el valor introducido.",
                          Dato::Ninguno},
+        // Antes que nada, aunque los datos tampoco valgan.
+        CasoRechazoDelta{"Negativo",
+                         {{3, 6}, {-5, 2}},
+                         -0.5,
+                         "No se admiten valores negativos para delta",
+                         Dato::Delta},
         CasoRechazoDelta{"DeltaNoCabe", kRetrasoTres, 32767.5,
                          "El valor de delta no cabe en un entero de 16 bits (hasta 32767).",
                          Dato::Delta},

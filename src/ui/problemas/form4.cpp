@@ -54,23 +54,9 @@ void Form4::crearControles() {
 
 void Form4::CmdResolver_Click() {
     if (!exigirDatos(QStringLiteral("No hay archivo de datos cargado"))) return;
-    Plataforma& plataforma = programa().plataforma();
-    const QString texto = Text1->text();
-    if (texto.isEmpty()) {
-        plataforma.avisar(this, QStringLiteral("Introduzca un valor de delta"));
-        Text1->setFocus();
-        return;
-    }
-    const auto delta = leerNumero(texto.toStdString(), separadorDecimal());
+    const auto delta = LeerDelta(Text1->text().toStdString(), separadorDecimal());
     if (!delta) {
-        plataforma.avisar(this, QStringLiteral("El valor de delta debe ser un número."));
-        Text1->setFocus();
-        return;
-    }
-    if (*delta < 0) {
-        plataforma.avisar(this, QStringLiteral("No se admiten valores negativos para delta"),
-                          Icono::Exclamacion);
-        Text1->setFocus();
+        rechazar(delta.rechazo(), Icono::Informacion, Text1);
         return;
     }
     // Un Delta rechazado deja la tabla A y los resultados de la última

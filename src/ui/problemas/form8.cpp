@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
-#include <vector>
 
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
@@ -16,30 +14,17 @@ namespace cronavel {
 
 namespace {
 
-struct Trayectoria {
+// Las cajas de las trayectorias, en el orden de kTrayectorias.
+struct CajaTrayectoria {
     const char* etiqueta;
     const char* caja;
-    const char* nombre;    // como la escribe la ventana
-    const char* pregunta;  // lo que sigue a "Trabajo i" en el cuadro de entrada
-    std::vector<Entero> RutasJ2::*lista;
 };
-
-const std::array<Trayectoria, 4> kTrayectorias{{
-    {"Label2", "Text1", "M1", " que solo va a la máquina 1", &RutasJ2::ListaM1},
-    {"Label3", "Text2", "M2", " que solo va a la máquina 2", &RutasJ2::ListaM2},
-    {"Label4", "Text3", "M1-->M2", " con trayectoria M1-->M2", &RutasJ2::ListaM1M2},
-    {"Label5", "Text4", "M2-->M1", " con trayectoria M2-->M1", &RutasJ2::ListaM2M1},
+constexpr std::array<CajaTrayectoria, 4> kCajas{{
+    {"Label2", "Text1"},
+    {"Label3", "Text2"},
+    {"Label4", "Text3"},
+    {"Label5", "Text4"},
 }};
-
-QString nombre(const Trayectoria& t) { return QString::fromUtf8(t.nombre); }
-
-// Un número entero tal como se escribió, sin redondear: "2,5" no cuenta
-// trabajos ni nombra a uno.
-std::optional<double> enteroEscrito(const QString& texto) {
-    const auto v = leerNumero(texto.toStdString(), separadorDecimal());
-    if (!v || *v != std::floor(*v)) return std::nullopt;
-    return *v;
-}
 
 }  // namespace
 
@@ -59,14 +44,15 @@ void Form8::crearControles() {
                       QStringLiteral("Introduce el número de trabajos para cada trayectoria."));
     indicacion->setAlignment(Qt::AlignCenter);
 
-    for (std::size_t k = 0; k < kTrayectorias.size(); ++k) {
-        const Trayectoria& t = kTrayectorias[k];
+    for (std::size_t k = 0; k < kCajas.size(); ++k) {
         const int arriba = 1320 + 480 * static_cast<int>(k);
-        auto* etiqueta = crear<QLabel>(a, t.etiqueta, rectTwips(240, arriba, 1575, 255),
-                                       QStringLiteral("Trayectoria: ") + nombre(t));
+        auto* etiqueta =
+            crear<QLabel>(a, kCajas[k].etiqueta, rectTwips(240, arriba, 1575, 255),
+                          QStringLiteral("Trayectoria: ") +
+                              QString::fromStdString(NombreTrayectoria(kTrayectorias[k])));
         etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* caja =
-            crear<QLineEdit>(a, t.caja, rectTwips(1920, arriba, 495, 285), QStringLiteral("0"));
+        auto* caja = crear<QLineEdit>(a, kCajas[k].caja, rectTwips(1920, arriba, 495, 285),
+                                      QStringLiteral("0"));
         caja->setAlignment(Qt::AlignRight);
         etiqueta->setBuddy(caja);
         cuentas_[k] = caja;
@@ -97,89 +83,38 @@ void Form8::crearControles() {
     conectar(CmdGrafico, &Form8::CmdGrafico_Click);
 }
 
-std::optional<std::array<int, 4>> Form8::leerCuentas() {
-    const int n = programa().problema().NumTrabajos();
-    std::array<int, 4> cuentas{};
-    int suma = 0;
-    for (std::size_t k = 0; k < kTrayectorias.size(); ++k) {
-        QLineEdit* caja = cuentas_[k];
-        const QString texto = caja->text().trimmed();
-        const auto valor = enteroEscrito(texto);
-        QString aviso;
-        if (texto.isEmpty() || valor == 0.0)
-            aviso = QStringLiteral("No puede haber ninguna casilla vacía");
-        else if (!valor)
-            aviso = QStringLiteral(
-                        "El número de trabajos de la trayectoria %1 debe ser un "
-                        "número entero.")
-                        .arg(nombre(kTrayectorias[k]));
-        else if (*valor < 0)
-            aviso = QStringLiteral(
-                        "El número de trabajos de la trayectoria %1 no puede ser "
-                        "negativo.")
-                        .arg(nombre(kTrayectorias[k]));
-        else if (suma + *valor > n)
-            aviso = QStringLiteral(
-                        "Las trayectorias tienen más trabajos que el problema, que "
-                        "tiene %1.")
-                        .arg(n);
-        if (!aviso.isEmpty()) {
-            programa().plataforma().avisar(this, aviso);
-            caja->setFocus();
-            return std::nullopt;
-        }
-        cuentas[k] = static_cast<int>(*valor);
-        suma += cuentas[k];
+std::optional<CuentasRutas> Form8::leerCuentas() {
+    std::array<std::string, 4> textos;
+    for (std::size_t k = 0; k < cuentas_.size(); ++k)
+        textos[k] = cuentas_[k]->text().trimmed().toStdString();
+    const auto cuentas =
+        LeerCuentas(textos, programa().problema().NumTrabajos(), separadorDecimal());
+    if (!cuentas) {
+        const Rechazo& r = cuentas.rechazo();
+        rechazar(r, Icono::Informacion, cuentas_.at(static_cast<std::size_t>(r.numero - 1)));
+        return std::nullopt;
     }
-    return cuentas;
+    return *cuentas;
 }
 
-std::optional<RutasJ2> Form8::pedirTrabajos(const std::array<int, 4>& cuentas) {
+std::optional<RutasJ2> Form8::pedirTrabajos(const CuentasRutas& cuentas) {
     Plataforma& plataforma = programa().plataforma();
-    const int n = programa().problema().NumTrabajos();
-    // Trayectoria en que ya figura cada trabajo, para no aceptarlo dos veces.
-    std::vector<const Trayectoria*> ruta(static_cast<std::size_t>(n) + 1, nullptr);
-    RutasJ2 rutas;
-    for (std::size_t k = 0; k < kTrayectorias.size(); ++k) {
-        const Trayectoria& t = kTrayectorias[k];
-        for (int i = 1; i <= cuentas[k]; ++i) {
-            const auto respuesta = plataforma.pedirTexto(
-                this,
-                QStringLiteral("Trabajo ") + QString::number(i) + QString::fromUtf8(t.pregunta),
-                kTitulo);
-            const QString texto = respuesta ? respuesta->trimmed() : QString();
-            const auto valor = enteroEscrito(texto);
-            QString aviso;
-            if (!respuesta)
-                aviso = QStringLiteral(
-                    "Se ha cancelado la lista de trabajos: el problema no se "
-                    "resuelve.");
-            else if (texto.isEmpty())
-                aviso = QStringLiteral(
-                    "No se ha escrito el número del trabajo: el problema no "
-                    "se resuelve.");
-            else if (!valor)
-                aviso = QStringLiteral(
-                            "\"%1\" no es un número de trabajo: el problema no se "
-                            "resuelve.")
-                            .arg(texto);
-            else if (*valor < 1 || *valor > n)
-                aviso = QStringLiteral("No existe el trabajo %1: los trabajos van del 1 al %2.")
-                            .arg(texto)
-                            .arg(n);
-            else if (const Trayectoria* antes = ruta[static_cast<std::size_t>(*valor)])
-                aviso = QStringLiteral("El trabajo %1 ya está en la trayectoria %2.")
-                            .arg(texto, nombre(*antes));
-            if (!aviso.isEmpty()) {
-                plataforma.avisar(this, aviso);
-                return std::nullopt;
-            }
-            const auto j = static_cast<Entero>(*valor);
-            ruta[static_cast<std::size_t>(j)] = &t;
-            (rutas.*t.lista).push_back(j);
+    LectorRutas lector(cuentas, programa().problema().NumTrabajos(), separadorDecimal());
+    while (const auto pregunta = lector.siguiente()) {
+        const auto respuesta =
+            plataforma.pedirTexto(this, QString::fromStdString(TextoPregunta(*pregunta)), kTitulo);
+        if (!respuesta) {
+            plataforma.avisar(
+                this, QStringLiteral(
+                          "Se ha cancelado la lista de trabajos: el problema no se resuelve."));
+            return std::nullopt;
+        }
+        if (const auto aceptada = lector.responder(respuesta->trimmed().toStdString()); !aceptada) {
+            rechazar(aceptada.rechazo(), Icono::Informacion);
+            return std::nullopt;
         }
     }
-    return rutas;
+    return lector.rutas();
 }
 
 void Form8::CmdResolver_Click() {

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "solvers/jackson.h"
+#include "solvers/leer_rutas.h"
 #include "ui/problemas/ventana_problema.h"
 
 class QLineEdit;
@@ -30,10 +30,10 @@ private:
     void crearControles();
     // Los trabajos de cada trayectoria según las cajas Text1..Text4, o nada
     // si alguna no vale (ya avisado, con el foco en ella).
-    std::optional<std::array<int, 4>> leerCuentas();
+    std::optional<CuentasRutas> leerCuentas();
     // Pregunta los trabajos de cada trayectoria; nada si una respuesta no
     // vale o se cancela (ya avisado).
-    std::optional<RutasJ2> pedirTrabajos(const std::array<int, 4>& cuentas);
+    std::optional<RutasJ2> pedirTrabajos(const CuentasRutas& cuentas);
 
     std::array<QLineEdit*, 4> cuentas_{};
     QLineEdit* Text5;
