@@ -91,7 +91,7 @@ Resultado<> CalcularPuntosEficientes(Problema& p, const Progreso& progreso) {
     return {};
 }
 
-Resultado<Entero> ReconstruirPlanificacion(Problema& p, const std::string& secuencia) {
+Resultado<> ReconstruirPlanificacion(Problema& p, const std::string& secuencia) {
     const int n = p.NumTrabajos();
     std::map<int, int> filaDe;  // número de trabajo -> fila de la tabla A
     for (int i = 1; i <= n; ++i) filaDe[p.Trabajos[i].numero] = i;
@@ -130,7 +130,7 @@ Resultado<Entero> ReconstruirPlanificacion(Problema& p, const std::string& secue
         t.fin = instante;
     }
     OrdenarPorFin(p, p.Trabajos);
-    return instante;
+    return {};
 }
 
 }  // namespace cronavel

@@ -42,8 +42,8 @@ Resultado<> CalcularPuntosEficientes(Problema& p, const Progreso& progreso = {})
 
 // Escribe en la tabla A la planificación de una secuencia de Eficientes
 // (números de trabajo seguidos de un blanco), sin huecos desde 0, y la deja
-// en orden de fin. Devuelve el último fin. Rechaza, sin cambiar nada, una
-// secuencia que no nombra cada trabajo de la tabla exactamente una vez.
-Resultado<Entero> ReconstruirPlanificacion(Problema& p, const std::string& secuencia);
+// en orden de fin. Rechaza, sin cambiar nada, una secuencia que no nombra
+// cada trabajo de la tabla exactamente una vez.
+Resultado<> ReconstruirPlanificacion(Problema& p, const std::string& secuencia);
 
 }  // namespace cronavel

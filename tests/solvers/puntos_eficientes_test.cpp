@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/fin_programa.h"
 #include "core/ordenar.h"
 #include "fuerza_bruta.h"
 
@@ -104,9 +105,8 @@ TEST(ReconstruirPlanificacionTest, CadaPuntoSeReconstruyeIgualAunConTiemposCero)
     for (const PuntoEficiente& punto : *puntos) {
         SCOPED_TRACE(punto.secuencia);
         Problema p = cargar(t);
-        const auto ultimo = ReconstruirPlanificacion(p, punto.secuencia);
-        ASSERT_TRUE(ultimo);
-        EXPECT_EQ(*ultimo, 5);
+        ASSERT_TRUE(ReconstruirPlanificacion(p, punto.secuencia));
+        EXPECT_EQ(FinDelPrograma(p, {&p.Trabajos}), 5);
         Problema esperado = cargar(t);
         EscribirSecuencia(esperado, leerSecuencia(punto.secuencia));
         OrdenarPorFin(esperado, esperado.Trabajos);

@@ -170,10 +170,6 @@ void Form1::CmdResolver_Click() {
 
 void Form1::CmdTexto_Click() { verResultados(); }
 
-void Form1::CmdGrafico_Click() {
-    const Problema& p = programa().problema();
-    // La tabla A está en orden de fin: la última fila cierra el programa.
-    verDiagrama({&p.Trabajos}, p.Trabajos[p.NumTrabajos()].fin);
-}
+void Form1::CmdGrafico_Click() { verDiagrama({&programa().problema().Trabajos}); }
 
 }  // namespace cronavel

@@ -174,9 +174,7 @@ void Form2::CmdTexto_Click() {
 
 void Form2::CmdGrafico_Click() {
     const Problema& p = programa().problema();
-    Entero horizonte = 0;
-    for (int i = 1; i <= p.NumTrabajos(); ++i) horizonte = std::max(horizonte, p.Trabajos[i].fin);
-    verDiagrama({&p.Trabajos}, horizonte);
+    verDiagrama({&p.Trabajos});
 }
 
 }  // namespace cronavel

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <algorithm>
 
 #include "core/ordenar.h"
 #include "solvers/sin_retraso.h"
@@ -66,12 +65,7 @@ void Form3::CmdTexto_Click() {
     verResultados();
 }
 
-void Form3::CmdGrafico_Click() {
-    const Problema& p = programa().problema();
-    Entero horizonte = 0;
-    for (int i = 1; i <= p.NumTrabajos(); ++i) horizonte = std::max(horizonte, p.Trabajos[i].fin);
-    verDiagrama({&p.Trabajos}, horizonte);
-}
+void Form3::CmdGrafico_Click() { verDiagrama({&programa().problema().Trabajos}); }
 
 void Form3::problemaCambiado() {
     VentanaProblema::problemaCambiado();

@@ -75,11 +75,7 @@ void Form4::CmdResolver_Click() {
 
 void Form4::CmdTexto_Click() { verResultados(); }
 
-void Form4::CmdGrafico_Click() {
-    const Problema& p = programa().problema();
-    // Tras resolver la tabla está en orden de fin: el último acaba el último.
-    verDiagrama({&p.Trabajos}, p.Trabajos[p.NumTrabajos()].fin);
-}
+void Form4::CmdGrafico_Click() { verDiagrama({&programa().problema().Trabajos}); }
 
 void Form4::alCancelar() {
     VentanaProblema::alCancelar();

@@ -108,12 +108,12 @@ void Form5::Combo1_Click() {
 
 void Form5::CmdGrafico_Click() {
     Problema& p = programa().problema();
-    const auto horizonte = ReconstruirPlanificacion(p, Combo1->currentText().toStdString());
-    if (!horizonte) {
-        rechazar(horizonte.rechazo());
+    if (const auto escrita = ReconstruirPlanificacion(p, Combo1->currentText().toStdString());
+        !escrita) {
+        rechazar(escrita.rechazo());
         return;
     }
-    verDiagrama({&p.Trabajos}, *horizonte);
+    verDiagrama({&p.Trabajos});
 }
 
 void Form5::CmdPuntos_Click() { DibujarPuntos(*Picture1, programa().problema().Eficientes); }

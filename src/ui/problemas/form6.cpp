@@ -66,8 +66,7 @@ void Form6::CmdResolver_Click() {
         rechazar(cmax.rechazo());
         return;
     }
-    cmax_ = *cmax;
-    Text1->setText(QString::number(cmax_));
+    Text1->setText(QString::number(*cmax));
     habilitarResultados(true);
 }
 
@@ -77,7 +76,7 @@ void Form6::Cmd2_Click() { verMaquina(2, programa().problema().Trabajos2); }
 
 void Form6::CmdGrafico_Click() {
     const Problema& p = programa().problema();
-    verDiagrama({&p.Trabajos, &p.Trabajos2}, cmax_);
+    verDiagrama({&p.Trabajos, &p.Trabajos2});
 }
 
 }  // namespace cronavel

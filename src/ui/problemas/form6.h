@@ -25,7 +25,6 @@ private:
     void crearControles();
 
     QLineEdit* Text1;
-    Entero cmax_ = 0;
 };
 
 }  // namespace cronavel

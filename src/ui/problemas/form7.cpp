@@ -108,8 +108,7 @@ void Form7::CmdResolver_Click() {
         }
         return;
     }
-    cmax_ = *cmax;
-    Text1->setText(QString::number(cmax_));
+    Text1->setText(QString::number(*cmax));
     habilitarResultados(true);
 }
 
@@ -121,7 +120,7 @@ void Form7::Cmd3_Click() { verMaquina(3, programa().problema().Trabajos3); }
 
 void Form7::CmdGrafico_Click() {
     const Problema& p = programa().problema();
-    verDiagrama({&p.Trabajos, &p.Trabajos2, &p.Trabajos3}, cmax_);
+    verDiagrama({&p.Trabajos, &p.Trabajos2, &p.Trabajos3});
 }
 
 }  // namespace cronavel

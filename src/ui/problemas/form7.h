@@ -36,7 +36,6 @@ private:
     DialogoFichero CommonDialog1;
     // Las tablas tienen el fichero de tres columnas leído en esta ventana.
     bool FicheroCargado = false;
-    Entero cmax_ = 0;
 };
 
 }  // namespace cronavel

@@ -128,8 +128,7 @@ void Form8::CmdResolver_Click() {
         rechazar(cmax.rechazo());
         return;
     }
-    cmax_ = *cmax;
-    Text5->setText(QString::number(cmax_));
+    Text5->setText(QString::number(*cmax));
     habilitarResultados(true);
 }
 
@@ -141,7 +140,7 @@ void Form8::CmdGrafico_Click() {
     const Problema& p = programa().problema();
     // Las filas de la tabla B de los trabajos que no pasan por la máquina 2
     // están a cero: no se dibujan.
-    verDiagrama({&p.Trabajos, &p.Trabajos2}, cmax_, true);
+    verDiagrama({&p.Trabajos, &p.Trabajos2}, true);
 }
 
 }  // namespace cronavel

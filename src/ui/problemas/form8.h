@@ -37,7 +37,6 @@ private:
 
     std::array<QLineEdit*, 4> cuentas_{};
     QLineEdit* Text5;
-    Entero cmax_ = 0;
 };
 
 }  // namespace cronavel

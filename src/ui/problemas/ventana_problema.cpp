@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/fin_programa.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/programa.h"
 #include "ui/dibujo/diagrama.h"
@@ -77,7 +78,8 @@ void VentanaProblema::verMaquina(int maquina, const TablaTrabajos& tabla) {
 }
 
 void VentanaProblema::verDiagrama(std::initializer_list<const TablaTrabajos*> tablas,
-                                  Entero horizonte, bool omitirSinProceso) {
+                                  bool omitirSinProceso) {
+    const Entero horizonte = FinDelPrograma(programa().problema(), tablas);
     DibujarTablas(programa(), tablas, horizonte, omitirSinProceso);
     programa().ventana<Form_Gantt>().mostrar();
 }

@@ -68,9 +68,9 @@ protected:
     // cabecera "Cronavel para la máquina N".
     void verMaquina(int maquina, const TablaTrabajos& tabla);
     // Diagrama de Gantt de las tablas dadas, una banda por tabla en orden,
-    // filas 1..NumTrabajos; con `omitirSinProceso` no dibuja las filas de
-    // tiempo de proceso 0.
-    void verDiagrama(std::initializer_list<const TablaTrabajos*> tablas, Entero horizonte,
+    // filas 1..NumTrabajos, hasta el fin del programa; con `omitirSinProceso`
+    // no dibuja las filas de tiempo de proceso 0.
+    void verDiagrama(std::initializer_list<const TablaTrabajos*> tablas,
                      bool omitirSinProceso = false);
 
     // Lo que hace cada problema al cancelar, antes de volver a la principal.
