@@ -14,8 +14,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <iterator>
 
 #include <exception>
 
@@ -26,16 +24,6 @@
 namespace cronavel {
 
 namespace {
-
-// Las doce ventanas a las que llega el color de fondo, en un orden fijo.
-const char* const kVentanasConFondo[] = {
-    "Form_principal", "Form_datos", "Form_Gantt", "Form_introducir", "Form1", "Form2",
-    "Form3",          "Form4",      "Form5",      "Form6",           "Form7", "Form8"};
-
-bool tomaFondo(const QString& nombre) {
-    return std::any_of(std::begin(kVentanasConFondo), std::end(kVentanasConFondo),
-                       [&](const char* n) { return nombre == QLatin1String(n); });
-}
 
 const char* const kPropiedadTransparente = "cronavel_transparente";
 
@@ -57,7 +45,7 @@ QMargins Ventana::marco() const {
     return programa_.plataforma().marco(*this);
 }
 
-Ventana::Ventana(Programa& programa, const QString& nombre)
+Ventana::Ventana(Programa& programa, const QString& nombre, Fondo fondo)
     : QWidget(nullptr), programa_(programa), area_(new QWidget(this)) {
     setObjectName(nombre);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,7 +54,7 @@ Ventana::Ventana(Programa& programa, const QString& nombre)
     capas->setContentsMargins(0, 0, 0, 0);
     capas->setSpacing(0);
     capas->addWidget(area_);
-    if (tomaFondo(nombre)) {
+    if (fondo == Fondo::Elegido) {
         Apariencia& apariencia = programa.apariencia();
         if (const auto fondo = apariencia.fondo()) aplicarFondo(*fondo);
         connect(&apariencia, &Apariencia::fondoCambiado, this, &Ventana::aplicarFondo);

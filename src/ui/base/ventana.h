@@ -3,10 +3,10 @@
 // botón por defecto (Intro) y botón de cancelar (Esc), centrado en pantalla y
 // color de fondo común.
 //
-// El color de fondo elegido en la principal llega solo a las doce ventanas
-// de la lista (Form_principal, Form_datos, Form_Gantt,
-// Form_introducir, Form1 a Form8), y solo a su propio fondo: los marcos, los
-// botones de opción y las etiquetas opacas pintan el suyo, el estándar. Las
+// El color de fondo elegido en la principal llega a las ventanas que lo
+// toman (todas salvo la presentación y Acerca de), y solo a su propio fondo:
+// los marcos, los botones de opción y las etiquetas opacas pintan el suyo, el
+// estándar. Las
 // etiquetas puestas directamente en la ventana son transparentes (todas las
 // que el diseño pone ahí lo son) y dejan ver el color; las que están dentro
 // de un marco muestran el fondo estándar del marco. Una etiqueta de la
@@ -28,10 +28,14 @@ namespace cronavel {
 
 class Programa;
 
+// Si la ventana toma el color de fondo elegido en la principal o conserva el
+// suyo de siempre.
+enum class Fondo { Elegido, Propio };
+
 class Ventana : public QWidget {
     Q_OBJECT
 public:
-    explicit Ventana(Programa& programa, const QString& nombre);
+    Ventana(Programa& programa, const QString& nombre, Fondo fondo);
 
     Programa& programa() { return programa_; }
 
@@ -60,7 +64,7 @@ public:
     QPushButton* botonPorDefecto() const { return porDefecto_; }
     QPushButton* botonCancelar() const { return cancelar_; }
 
-    // Color de fondo común que pinta esta ventana, si le llega (ver arriba).
+    // Color de fondo común que pinta esta ventana, si lo toma y se eligió.
     std::optional<QColor> fondo() const { return fondo_; }
     // Marca una etiqueta puesta en la ventana como transparente (true, lo
     // normal) u opaca (false).

@@ -52,7 +52,8 @@ QString numero(long long valor) { return QString::fromStdString(numeroConBlancos
 
 }  // namespace
 
-Form_Gantt::Form_Gantt(Programa& programa) : Ventana(programa, QStringLiteral("Form_Gantt")) {
+Form_Gantt::Form_Gantt(Programa& programa)
+    : Ventana(programa, QStringLiteral("Form_Gantt"), Fondo::Elegido) {
     setWindowTitle(QStringLiteral("Diagrama de Gantt"));
     sinMaximizar();
     // Se dibuja antes de mostrarla: se coloca ya para el tamaño que tendrá

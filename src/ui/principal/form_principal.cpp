@@ -41,7 +41,7 @@ constexpr std::array<Opcion, 8> kOpciones{{
 }  // namespace
 
 Form_principal::Form_principal(Programa& programa)
-    : Ventana(programa, QStringLiteral("Form_principal")) {
+    : Ventana(programa, QStringLiteral("Form_principal"), Fondo::Elegido) {
     setWindowTitle(kTitulo);
     sinMaximizar();
     // La principal se oculta mientras hay un problema abierto; nunca se destruye.

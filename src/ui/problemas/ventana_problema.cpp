@@ -15,7 +15,7 @@
 namespace cronavel {
 
 VentanaProblema::VentanaProblema(Programa& programa, const QString& nombre, const QString& titulo)
-    : Ventana(programa, nombre) {
+    : Ventana(programa, nombre, Fondo::Elegido) {
     setWindowTitle(titulo);
     sinMaximizar();
     connect(&programa.cambios(), &Cambios::problemaCambiado, this, [this] { problemaCambiado(); });

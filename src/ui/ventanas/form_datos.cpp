@@ -51,7 +51,8 @@ private:
 
 }  // namespace
 
-Form_datos::Form_datos(Programa& programa) : Ventana(programa, QStringLiteral("Form_datos")) {
+Form_datos::Form_datos(Programa& programa)
+    : Ventana(programa, QStringLiteral("Form_datos"), Fondo::Elegido) {
     setWindowTitle(QStringLiteral("Datos"));
     sinMaximizar();
     fijarTamanoCliente(9675, 3945);

@@ -70,7 +70,7 @@ DisposicionEntrada calcularDisposicion(int n) {
 }
 
 Form_introducir::Form_introducir(Programa& programa)
-    : Ventana(programa, QStringLiteral("Form_introducir")) {
+    : Ventana(programa, QStringLiteral("Form_introducir"), Fondo::Elegido) {
     setWindowTitle(QStringLiteral("Introducir"));
     sinMaximizar();
     QWidget* a = area();

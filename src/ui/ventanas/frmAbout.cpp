@@ -45,7 +45,8 @@ QString dentroDe(const QString& carpeta, const QString& fichero) {
 
 }  // namespace
 
-frmAbout::frmAbout(Programa& programa) : Ventana(programa, QStringLiteral("frmAbout")) {
+frmAbout::frmAbout(Programa& programa)
+    : Ventana(programa, QStringLiteral("frmAbout"), Fondo::Propio) {
     // Una ventana de herramienta no aparece en la barra de tareas.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -35,7 +35,8 @@ QLabel* etiqueta(QLabel* l, double puntos) {
 
 }  // namespace
 
-frmSplash::frmSplash(Programa& programa) : Ventana(programa, QStringLiteral("frmSplash")) {
+frmSplash::frmSplash(Programa& programa)
+    : Ventana(programa, QStringLiteral("frmSplash"), Fondo::Propio) {
     // Sin barra de título el nombre solo se ve en las listas de ventanas; no
     // coincide con el de la principal para que se distingan.
     setWindowTitle(QStringLiteral("Prácticas de Cronavel"));

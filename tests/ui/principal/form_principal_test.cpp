@@ -12,9 +12,19 @@
 #include <QTimer>
 
 #include "entorno_qt.h"
+#include "ui/dibujo/form_gantt.h"
+#include "ui/problemas/form1.h"
 #include "ui/problemas/form2.h"
+#include "ui/problemas/form3.h"
+#include "ui/problemas/form4.h"
+#include "ui/problemas/form5.h"
+#include "ui/problemas/form6.h"
+#include "ui/problemas/form7.h"
+#include "ui/problemas/form8.h"
 #include "ui/ventanas/form_datos.h"
+#include "ui/ventanas/form_introducir.h"
 #include "ui/ventanas/frmAbout.h"
+#include "ui/ventanas/frmSplash.h"
 
 namespace cronavel {
 namespace {
@@ -287,7 +297,21 @@ TEST_F(FormPrincipalTest, ElColorLlegaAVentanasAbiertasYFuturas) {
     EXPECT_TRUE(plataforma.mensajes.empty());
 }
 
-TEST_F(FormPrincipalTest, ElColorSoloPintaElFondoDeLasVentanasDeLaLista) {
+TEST_F(FormPrincipalTest, CadaVentanaTomaElColorSalvoLaPresentacionYAcercaDe) {
+    plataforma.colores = {QColor(10, 20, 30)};
+    control<QAction>(principal(), "mnuOpcionesColor")->trigger();
+    // El fondo de cada ventana, creada después de elegir el color.
+    const auto fondos = [&]<typename... T>() {
+        return std::vector<std::optional<QColor>>{programa->ventana<T>().fondo()...};
+    };
+    EXPECT_EQ((fondos.operator()<Form_principal, Form_datos, Form_Gantt, Form_introducir, Form1,
+                                 Form2, Form3, Form4, Form5, Form6, Form7, Form8>()),
+              std::vector<std::optional<QColor>>(12, QColor(10, 20, 30)));
+    EXPECT_EQ((fondos.operator()<frmSplash, frmAbout>()),
+              std::vector<std::optional<QColor>>(2, std::nullopt));
+}
+
+TEST_F(FormPrincipalTest, ElColorSoloPintaElFondoDeLaVentana) {
     Form_principal& f = principal();
     const QColor color(10, 20, 30);
     const QColor estandar = QApplication::palette().color(QPalette::Window);
@@ -312,7 +336,7 @@ TEST_F(FormPrincipalTest, ElColorSoloPintaElFondoDeLasVentanasDeLaLista) {
     EXPECT_EQ(pixel(f, 240 + 120 + 3000, 480 + 360 + 120), marco);
     EXPECT_EQ(pixel(f, 5520 + 10, 10), estandar);
 
-    // La ventana de datos, de la lista, lo toma al abrirse: fondo y cabecera transparente.
+    // La ventana de datos lo toma al abrirse: fondo y cabecera transparente.
     control<QPushButton>(f, "CmdVer")->setEnabled(true);
     control<QPushButton>(f, "CmdVer")->click();
     Form_datos& datos = *programa->abierta<Form_datos>();
