@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <clocale>
 #include <random>
 
 #include "core/fichero_datos.h"
@@ -31,7 +32,7 @@ void BM_DiagramaCompleto(benchmark::State& estado) {
         x.limite = static_cast<Entero>(tiempo(azar));
     }
     CargarProblema(p, ProblemaDeDatos(t));
-    if (ResolverJohnson(p)) {
+    if (!ResolverJohnson(p)) {
         estado.SkipWithError("la instancia no cabe en 16 bits");
         return;
     }
@@ -61,11 +62,16 @@ BENCHMARK(BM_DiagramaCompleto)->Arg(327)->Unit(benchmark::kMillisecond);
 }  // namespace cronavel
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    cronavel::prepararFuentes();
+    // Google Benchmark lee sus opciones con la configuración regional de la
+    // biblioteca de C, que Qt cambia a la del sistema: se leen antes, para que
+    // "--benchmark_min_time=0.001" valga también con la coma decimal.
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacion(argc, argv);
+    // Y sus informes escriben los números con punto en cualquier sistema.
+    std::setlocale(LC_NUMERIC, "C");
+    cronavel::prepararFuentes();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
