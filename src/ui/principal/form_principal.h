@@ -1,14 +1,7 @@
 #pragma once
-// Ventana principal: el centro del programa.
-//
-// Arquitectura de la aplicación: la lógica (src/core, src/solvers) no sabe
-// nada de Qt y trabaja sobre un único estado compartido, `Problema`, que
-// recibe por referencia. `Programa` reúne ese estado, la plataforma inyectada
-// (la única puerta a diálogos, mensajes, programas externos y reloj) y las
-// ventanas abiertas. Cada ventana deriva de `Ventana`, coloca sus controles en
-// twips y sus manejadores solo leen los controles, llaman a la lógica y
-// muestran el resultado. Desde aquí se carga el problema (abrir, generar o
-// introducir), se ven los datos y se despacha a la ventana de cada problema.
+// Ventana principal: el centro del programa. Desde aquí se carga el problema
+// (abrir, generar o introducir), se ven los datos y se despacha a la ventana
+// de cada problema. Cómo encaja todo: docs/arquitectura.md.
 
 #include <QLineEdit>
 #include <QPushButton>
