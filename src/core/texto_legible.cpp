@@ -34,11 +34,23 @@ std::size_t secuenciaUtf8(std::string_view t, std::size_t i) {
     return n;
 }
 
-// C0, DEL y C1 (U+0080 a U+009F, que en UTF-8 empiezan por C2 80..9F).
-bool esControl(std::string_view t, std::size_t i, std::size_t n) {
-    const unsigned char c = byte(t, i);
-    if (n == 1) return c < 0x20 || c == 0x7F;
-    return n == 2 && c == 0xC2 && byte(t, i + 1) < 0xA0;
+char32_t puntoDeCodigo(std::string_view t, std::size_t i, std::size_t n) {
+    constexpr unsigned char kPrimero[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t cp = byte(t, i) & kPrimero[n];
+    for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (byte(t, i + k) & 0x3F);
+    return cp;
+}
+
+// Lo que no se ve o cambia el texto de alrededor: C0, DEL y C1; los
+// separadores de línea y de párrafo; y los caracteres de formato invisibles,
+// como la marca de orden de bytes (U+FEFF) que algunos editores escriben al
+// principio de un fichero, los espacios de anchura cero o los que invierten
+// el sentido de la escritura.
+bool esInvisible(char32_t cp) {
+    const auto entre = [cp](char32_t a, char32_t b) { return cp >= a && cp <= b; };
+    return cp < 0x20 || entre(0x7F, 0x9F) || cp == 0xAD || cp == 0x61C || cp == 0x180E ||
+           entre(0x200B, 0x200F) || entre(0x2028, 0x202E) || entre(0x2060, 0x2064) ||
+           entre(0x2066, 0x206F) || cp == 0xFEFF || entre(0xFFF9, 0xFFFB);
 }
 
 void escapar(std::string& s, unsigned char c) {
@@ -58,7 +70,7 @@ std::string textoLegible(std::string_view texto, std::size_t maximo) {
         std::size_t n = secuenciaUtf8(texto, i);
         std::size_t ancho = 1;
         pieza.clear();
-        if (n == 0 || esControl(texto, i, n)) {
+        if (n == 0 || esInvisible(puntoDeCodigo(texto, i, n))) {
             n = n == 0 ? 1 : n;
             for (std::size_t k = 0; k < n; ++k) escapar(pieza, byte(texto, i + k));
             ancho = pieza.size();

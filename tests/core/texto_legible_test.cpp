@@ -35,6 +35,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLegible{"Sustituto", "\xED\xA0\x80", 40, "\\xED\\xA0\\x80"},
         CasoLegible{"MasAllaDe10FFFF", "\xF4\x90\x80\x80", 40, "\\xF4\\x90\\x80\\x80"},
         CasoLegible{"ByteImposible", "\xFF", 40, "\\xFF"},
+        // Lo que no se ve: la marca de orden de bytes, un espacio de anchura
+        // cero, el que invierte el sentido de la escritura, un guion blando y
+        // un separador de línea; al lado, signos que sí se ven.
+        CasoLegible{"MarcaDeOrdenDeBytes",
+                    "\xEF\xBB\xBF"
+                    "2",
+                    40, "\\xEF\\xBB\\xBF2"},
+        CasoLegible{"AnchuraCero", "a\u200Bb", 40, "a\\xE2\\x80\\x8Bb"},
+        CasoLegible{"SentidoInvertido", "\u202E12", 40, "\\xE2\\x80\\xAE12"},
+        CasoLegible{"GuionBlando", "a\u00ADb", 40, "a\\xC2\\xADb"},
+        CasoLegible{"SeparadorDeLinea", "\u2028", 40, "\\xE2\\x80\\xA8"},
+        CasoLegible{"SignosVisiblesVecinos", "\u2010\u201C\u2030\u2070", 40,
+                    "\u2010\u201C\u2030\u2070"},
         CasoLegible{"JustoElMaximo", std::string(40, 'a'), 40, std::string(40, 'a')},
         CasoLegible{"UnoDeMas", std::string(41, 'a'), 40, std::string(40, 'a') + "…"},
         CasoLegible{"AcentosCuentanUno", "ñññ", 3, "ñññ"},
