@@ -1,6 +1,7 @@
 #include "core/fichas.h"
 
-#include <charconv>
+#include <array>
+#include <utility>
 
 #include "core/texto_legible.h"
 
@@ -8,58 +9,139 @@ namespace cronavel {
 
 namespace {
 
-bool esSeparador(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+bool esSeparador(int c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+constexpr std::string_view kMarca = "\xEF\xBB\xBF";
+
+// Una ficha leída byte a byte: lo que hace falta para convertirla y para
+// nombrarla en un mensaje, sin guardarla entera. Es un número si tiene un
+// signo como mucho, delante, y al menos una cifra ("+-5" no lo es).
+class Ficha {
+public:
+    void anadir(char c) {
+        if (largoMuestra_ < kMuestra) muestra_[largoMuestra_++] = c;
+        const bool primero = std::exchange(primero_, false);
+        if (primero && (c == '+' || c == '-')) {
+            negativo_ = c == '-';
+        } else if (c < '0' || c > '9') {
+            noEsNumero_ = true;
+        } else {
+            ++cifras_;
+            // Los ceros de delante no cuentan; con seis cifras o más ya no cabe.
+            if (significativas_ > 0 || c != '0')
+                if (++significativas_ <= 5) valor_ = valor_ * 10 + (c - '0');
+        }
+    }
+
+    // Se sabe que no es un número y ya se tiene lo que muestra el mensaje:
+    // el resto de la ficha no cambia nada.
+    bool decidida() const { return noEsNumero_ && largoMuestra_ == kMuestra; }
+
+    Resultado<Entero> convertir(const Lector::Nombre& que) const {
+        // Con append y no con +: GCC 12 da un falso aviso -Wrestrict al
+        // optimizar "..." + std::string.
+        std::string motivo;
+        if (noEsNumero_ || cifras_ == 0) {
+            motivo.append("\"")
+                .append(textoLegible(muestra()))
+                .append("\" no es un número entero (")
+                .append(que())
+                .append(").");
+            return Rechazo{motivo};
+        }
+        const auto v = significativas_ <= 5 ? aEntero(negativo_ ? -valor_ : valor_) : std::nullopt;
+        if (!v) {
+            motivo.append("El número ")
+                .append(textoLegible(muestra()))
+                .append(" (")
+                .append(que())
+                .append(") está fuera del rango de -32768 a 32767.");
+            return Rechazo{motivo};
+        }
+        return *v;
+    }
+
+private:
+    // Con esto textoLegible la corta igual que a la ficha entera: cada
+    // carácter que muestra ocupa cuatro bytes como mucho.
+    static constexpr std::size_t kMuestra = 4 * (kLegibleMaximo + 1);
+
+    std::string_view muestra() const { return {muestra_.data(), largoMuestra_}; }
+
+    std::array<char, kMuestra> muestra_;
+    std::size_t largoMuestra_ = 0;
+    bool primero_ = true;
+    bool negativo_ = false;
+    bool noEsNumero_ = false;
+    int cifras_ = 0;
+    int significativas_ = 0;  // desde la primera cifra que no es cero
+    long valor_ = 0;          // el de las cinco primeras significativas
+};
+
+Rechazo demasiadoGrande() {
+    return Rechazo{"El fichero es demasiado grande: se leen como mucho sus primeros " +
+                   std::to_string(kMaxBytesFichero >> 20) +
+                   " MB y los datos no terminan en ellos."};
+}
 
 }  // namespace
 
-std::optional<std::string_view> Lector::siguiente() {
-    while (pos_ < texto_.size() && esSeparador(texto_[pos_])) ++pos_;
-    if (pos_ == texto_.size()) return std::nullopt;
-    const std::size_t inicio = pos_;
-    while (pos_ < texto_.size() && !esSeparador(texto_[pos_])) ++pos_;
-    return texto_.substr(inicio, pos_ - inicio);
+std::string_view FuenteMemoria::trozo() { return std::exchange(texto_, {}); }
+
+void Lector::saltarMarca() {
+    empezado_ = true;
+    // Si el primer trozo es más corto que la marca, se juntan los primeros.
+    while (cabeza_.size() < kMarca.size()) {
+        const std::string_view t = fuente_.trozo();
+        if (t.empty()) {
+            terminado_ = true;
+            break;
+        }
+        if (cabeza_.empty() && t.size() >= kMarca.size()) {
+            trozo_ = t;
+            break;
+        }
+        cabeza_.append(t);
+    }
+    if (!cabeza_.empty()) trozo_ = cabeza_;
+    if (trozo_.starts_with(kMarca)) pos_ = kMarca.size();
 }
 
-bool Lector::quedan() const {
-    for (std::size_t i = pos_; i < texto_.size(); ++i)
-        if (!esSeparador(texto_[i])) return true;
+int Lector::mirar() {
+    if (!empezado_) saltarMarca();
+    while (pos_ == trozo_.size()) {
+        if (terminado_) return -1;
+        trozo_ = fuente_.trozo();
+        pos_ = 0;
+        terminado_ = trozo_.empty();
+    }
+    return static_cast<unsigned char>(trozo_[pos_]);
+}
+
+bool Lector::avanzar() {
+    ++pos_;
+    return ++consumidos_ <= kMaxBytesFichero;
+}
+
+Resultado<bool> Lector::quedan() {
+    for (int c = mirar(); c != -1; c = mirar()) {
+        if (!esSeparador(c)) return true;
+        if (!avanzar()) return demasiadoGrande();
+    }
     return false;
 }
 
-Resultado<Entero> Lector::leer(const std::string& que) {
-    const auto ficha = siguiente();
-    if (!ficha) return Rechazo{"El fichero termina antes de tiempo: falta " + que + "."};
-    return convertir(*ficha, que);
-}
-
-Resultado<Entero> convertir(std::string_view ficha, const std::string& que) {
-    // Un signo como mucho: std::from_chars admite el menos y el más se quita
-    // aquí, salvo delante de un menos ("+-5" no es un número).
-    std::string_view cifras = ficha;
-    if (cifras.size() > 1 && cifras[0] == '+' && cifras[1] != '-') cifras.remove_prefix(1);
-    long long v = 0;
-    const auto [fin, ec] = std::from_chars(cifras.data(), cifras.data() + cifras.size(), v);
-    const bool entero = !cifras.empty() && fin == cifras.data() + cifras.size() &&
-                        (ec == std::errc{} || ec == std::errc::result_out_of_range);
-    std::string descripcion;
-    if (!entero) {
-        descripcion.append("\"")
-            .append(textoLegible(ficha))
-            .append("\" no es un número entero (")
-            .append(que)
-            .append(").");
-        return Rechazo{descripcion};
+Resultado<Entero> Lector::leer(const Nombre& que) {
+    const auto hay = quedan();
+    if (!hay) return hay.rechazo();
+    if (!*hay) return Rechazo{"El fichero termina antes de tiempo: falta " + que() + "."};
+    Ficha ficha;
+    for (int c = mirar(); c != -1 && !esSeparador(c); c = mirar()) {
+        ficha.anadir(static_cast<char>(c));
+        if (ficha.decidida()) break;
+        if (!avanzar()) return demasiadoGrande();
     }
-    const auto corto = ec == std::errc{} ? aEntero(v) : std::nullopt;
-    if (!corto) {
-        descripcion.append("El número ")
-            .append(textoLegible(ficha))
-            .append(" (")
-            .append(que)
-            .append(") está fuera del rango de -32768 a 32767.");
-        return Rechazo{descripcion};
-    }
-    return *corto;
+    return ficha.convertir(que);
 }
 
 }  // namespace cronavel

@@ -1,13 +1,11 @@
 #include "core/fichero_datos.h"
 
-#include "core/fichas.h"
-
 namespace cronavel {
 
-Resultado<std::vector<Trabajo>> LeerDatos(std::string_view texto) {
-    Lector lector(texto);
+Resultado<std::vector<Trabajo>> LeerDatos(FuenteTexto& fuente) {
+    Lector lector(fuente);
     std::optional<Rechazo> fallo;
-    const auto leer = [&](const std::string& que, Entero& valor) -> bool {
+    const auto leer = [&](const Lector::Nombre& que, Entero& valor) -> bool {
         const auto numero = lector.leer(que);
         if (!numero) {
             fallo = numero.rechazo();
@@ -17,7 +15,7 @@ Resultado<std::vector<Trabajo>> LeerDatos(std::string_view texto) {
         return true;
     };
     Entero n = 0;
-    if (!leer("el número de trabajos", n)) return *fallo;
+    if (!leer([] { return std::string("el número de trabajos"); }, n)) return *fallo;
     if (n < 1)
         return Rechazo{"El número de trabajos debe ser al menos 1 y el fichero indica " +
                        std::to_string(n) + "."};
@@ -25,11 +23,17 @@ Resultado<std::vector<Trabajo>> LeerDatos(std::string_view texto) {
     for (int i = 1; i <= n; ++i) {
         Trabajo& t = trabajos[static_cast<std::size_t>(i - 1)];
         t.numero = static_cast<Entero>(i);
-        const std::string k = std::to_string(i);
-        if (!leer("el tiempo de proceso del trabajo " + k, t.proceso)) return *fallo;
-        if (!leer("la fecha límite del trabajo " + k, t.limite)) return *fallo;
+        const auto k = [i] { return std::to_string(i); };
+        if (!leer([&] { return "el tiempo de proceso del trabajo " + k(); }, t.proceso))
+            return *fallo;
+        if (!leer([&] { return "la fecha límite del trabajo " + k(); }, t.limite)) return *fallo;
     }
     return trabajos;
+}
+
+Resultado<std::vector<Trabajo>> LeerDatos(std::string_view texto) {
+    FuenteMemoria fuente(texto);
+    return LeerDatos(fuente);
 }
 
 ProblemaNuevo ProblemaDeDatos(const std::vector<Trabajo>& trabajos) {
@@ -51,10 +55,10 @@ std::string TextoDatos(const TablaTrabajos& tabla) {
     return s;
 }
 
-Resultado<std::vector<std::vector<Entero>>> LeerFilas(std::string_view texto, int columnas,
+Resultado<std::vector<std::vector<Entero>>> LeerFilas(FuenteTexto& fuente, int columnas,
                                                       const NombreDato& nombre) {
-    Lector lector(texto);
-    const auto n = lector.leer("el número de trabajos");
+    Lector lector(fuente);
+    const auto n = lector.leer([] { return std::string("el número de trabajos"); });
     if (!n) return n.rechazo();
     if (*n < 1)
         return Rechazo{"El número de trabajos debe ser al menos 1 y el fichero indica " +
@@ -62,7 +66,7 @@ Resultado<std::vector<std::vector<Entero>>> LeerFilas(std::string_view texto, in
     std::vector<std::vector<Entero>> filas(static_cast<std::size_t>(*n));
     for (int k = 1; k <= *n; ++k)
         for (int c = 1; c <= columnas; ++c) {
-            const auto valor = lector.leer(nombre(k, c));
+            const auto valor = lector.leer([&] { return nombre(k, c); });
             if (!valor) return valor.rechazo();
             filas[static_cast<std::size_t>(k - 1)].push_back(*valor);
         }

@@ -1,12 +1,10 @@
 #include "core/fichero_grafo.h"
 
-#include "core/fichas.h"
-
 namespace cronavel {
 
-Resultado<MatrizArcos> LeerGrafo(std::string_view texto) {
-    Lector lector(texto);
-    const auto n = lector.leer("el número de nodos");
+Resultado<MatrizArcos> LeerGrafo(FuenteTexto& fuente) {
+    Lector lector(fuente);
+    const auto n = lector.leer([] { return std::string("el número de nodos"); });
     if (!n) return n.rechazo();
     if (*n < 1)
         return Rechazo{"El número de nodos debe ser al menos 1 y el fichero indica " +
@@ -14,20 +12,27 @@ Resultado<MatrizArcos> LeerGrafo(std::string_view texto) {
     MatrizArcos grafo(*n);
     // Como mínimo un par: un fichero con solo n no es un grafo que se pueda leer.
     int par = 0;
-    do {
+    for (;;) {
         ++par;
-        const std::string k = std::to_string(par);
-        const auto a = lector.leer("el nodo de origen del par " + k);
+        const auto k = [par] { return std::to_string(par); };
+        const auto a = lector.leer([&] { return "el nodo de origen del par " + k(); });
         if (!a) return a.rechazo();
-        const auto b = lector.leer("el nodo de destino del par " + k);
+        const auto b = lector.leer([&] { return "el nodo de destino del par " + k(); });
         if (!b) return b.rechazo();
         for (const Entero nodo : {*a, *b})
             if (nodo < 1 || nodo > *n)
-                return Rechazo{"El nodo " + std::to_string(nodo) + " del par " + k +
+                return Rechazo{"El nodo " + std::to_string(nodo) + " del par " + k() +
                                " está fuera del intervalo de 1 a " + std::to_string(*n) + "."};
         grafo.fijar(*a, *b, true);
-    } while (lector.quedan());
-    return grafo;
+        const auto otro = lector.quedan();
+        if (!otro) return otro.rechazo();
+        if (!*otro) return grafo;
+    }
+}
+
+Resultado<MatrizArcos> LeerGrafo(std::string_view texto) {
+    FuenteMemoria fuente(texto);
+    return LeerGrafo(fuente);
 }
 
 std::string TextoGrafo(const MatrizArcos& grafo) {

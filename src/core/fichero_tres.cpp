@@ -6,8 +6,8 @@
 
 namespace cronavel {
 
-Resultado<std::vector<TiemposTres>> LeerTresColumnas(std::string_view texto) {
-    const auto filas = LeerFilas(texto, 3, [](int trabajo, int maquina) {
+Resultado<std::vector<TiemposTres>> LeerTresColumnas(FuenteTexto& fuente) {
+    const auto filas = LeerFilas(fuente, 3, [](int trabajo, int maquina) {
         return "el tiempo del trabajo " + std::to_string(trabajo) + " en la máquina " +
                std::to_string(maquina);
     });
@@ -16,6 +16,11 @@ Resultado<std::vector<TiemposTres>> LeerTresColumnas(std::string_view texto) {
     tiempos.reserve(filas->size());
     for (const std::vector<Entero>& f : *filas) tiempos.push_back({f[0], f[1], f[2]});
     return tiempos;
+}
+
+Resultado<std::vector<TiemposTres>> LeerTresColumnas(std::string_view texto) {
+    FuenteMemoria fuente(texto);
+    return LeerTresColumnas(fuente);
 }
 
 ProblemaNuevo ProblemaDeTresColumnas(const std::vector<TiemposTres>& tiempos) {

@@ -2,12 +2,13 @@
 // Fichero de tres columnas del taller de tres máquinas: primero N y después,
 // por cada trabajo, sus tiempos de proceso en las máquinas 1, 2 y 3. Se lee
 // como el fichero de datos (mismos separadores, exactamente 1 + 3N números,
-// lo que siga se ignora); el programa no lo escribe, lo escribe el usuario
+// lo que siga no se lee); el programa no lo escribe, lo escribe el usuario
 // en el editor de textos.
 
 #include <string_view>
 #include <vector>
 
+#include "core/fichas.h"
 #include "core/problema.h"
 #include "core/resultado.h"
 
@@ -22,6 +23,7 @@ struct TiemposTres {
 
 // Los tiempos de cada trabajo del fichero, el trabajo k en la posición
 // k - 1, o el rechazo que dice qué falla y dónde.
+Resultado<std::vector<TiemposTres>> LeerTresColumnas(FuenteTexto& fuente);
 Resultado<std::vector<TiemposTres>> LeerTresColumnas(std::string_view texto);
 
 // El problema leído: las tablas A, B y C, una por máquina, con el trabajo i

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fuentes_prueba.h"
 #include "impresion.h"
 
 namespace cronavel {
@@ -20,21 +21,26 @@ class LeerDatosTest : public ::testing::TestWithParam<CasoLectura> {};
 
 TEST_P(LeerDatosTest, LeeOExplicaElFallo) {
     const CasoLectura& c = GetParam();
-    const auto r = LeerDatos(c.texto);
-    if (c.error) {
-        ASSERT_FALSE(r);
-        EXPECT_NE(r.rechazo().motivo.find(c.error), std::string::npos) << r.rechazo().motivo;
-        return;
-    }
-    ASSERT_TRUE(r) << r.rechazo().motivo;
-    ASSERT_EQ(r->size(), c.trabajos.size());
-    for (std::size_t i = 0; i < c.trabajos.size(); ++i) {
-        const Trabajo& t = (*r)[i];
-        EXPECT_EQ(t.numero, static_cast<int>(i) + 1);
-        EXPECT_EQ(t.proceso, c.trabajos[i].first);
-        EXPECT_EQ(t.limite, c.trabajos[i].second);
-        EXPECT_EQ(t.inicio, 0);
-        EXPECT_EQ(t.fin, 0);
+    // Entero, y a trozos de 1 y 2 bytes que parten las fichas y la marca.
+    for (const std::size_t tamano : {c.texto.size(), std::size_t{1}, std::size_t{2}}) {
+        SCOPED_TRACE("trozos de " + std::to_string(tamano));
+        FuenteATrozos fuente(c.texto, tamano);
+        const auto r = LeerDatos(fuente);
+        if (c.error) {
+            ASSERT_FALSE(r);
+            EXPECT_NE(r.rechazo().motivo.find(c.error), std::string::npos) << r.rechazo().motivo;
+            continue;
+        }
+        ASSERT_TRUE(r) << r.rechazo().motivo;
+        ASSERT_EQ(r->size(), c.trabajos.size());
+        for (std::size_t i = 0; i < c.trabajos.size(); ++i) {
+            const Trabajo& t = (*r)[i];
+            EXPECT_EQ(t.numero, static_cast<int>(i) + 1);
+            EXPECT_EQ(t.proceso, c.trabajos[i].first);
+            EXPECT_EQ(t.limite, c.trabajos[i].second);
+            EXPECT_EQ(t.inicio, 0);
+            EXPECT_EQ(t.fin, 0);
+        }
     }
 }
 
@@ -43,6 +49,18 @@ const std::vector<std::pair<int, int>> kTres{{4, 10}, {2, 5}, {7, 12}};
 // Una ficha muy larga se muestra cortada a 40 caracteres.
 const std::string kLetras = std::string(40, 'a') + "…\" no es";
 const std::string kCifras = "El número " + std::string(40, '9') + "… (el tiempo de proceso";
+std::string repetido(std::string_view s, int veces) {
+    std::string r;
+    for (int i = 0; i < veces; ++i) r += s;
+    return r;
+}
+const std::string kCifrasYLetra = "\"" + std::string(40, '9') + "…\" no es un número entero";
+const std::string kCaras = "\"" + repetido("😀", 40) + "…\" no es";
+const std::string kCerosDelante =
+    "1 " + std::string(1000, '0') + "5 -" + std::string(999, '0') + "7";
+
+// La marca de orden de bytes UTF-8.
+const std::string kMarca = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeerDatosTest,
@@ -55,6 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{
             "FormatoPropio", " 2 \r\n 1  -3 \r\n-4  32767 \r\n", {{1, -3}, {-4, 32767}}, nullptr},
         CasoLectura{"SignoMas", "+1 +2 -32768", {{2, -32768}}, nullptr},
+        CasoLectura{"MarcaAlPrincipio", kMarca + "3\r\n4 10\r\n2 5\r\n7 12\r\n", kTres, nullptr},
+        CasoLectura{"MarcaYSeparador", kMarca + "\r\n3,4,10,2,5,7,12", kTres, nullptr},
+        CasoLectura{"SoloLaMarca", kMarca, {}, "falta el número de trabajos"},
+        CasoLectura{"MarcaTrasUnBlanco",
+                    " " + kMarca + "1 2 3",
+                    {},
+                    "\"\\xEF\\xBB\\xBF1\" no es un número entero (el número de trabajos)"},
+        CasoLectura{"DosMarcas", kMarca + kMarca + "1 2 3", {}, "\"\\xEF\\xBB\\xBF1\" no es"},
+        CasoLectura{"MarcaEnMedio",
+                    "1 4 " + kMarca + "10",
+                    {},
+                    "\"\\xEF\\xBB\\xBF10\" no es un número entero (la fecha límite"},
+        CasoLectura{"MarcaIncompleta", kMarca.substr(0, 2) + "1 2 3", {}, "\"\\xEF\\xBB1\" no es"},
         CasoLectura{"Vacio", "", {}, "falta el número de trabajos"},
         CasoLectura{"SoloBlancos", " \r\n ", {}, "falta el número de trabajos"},
         CasoLectura{"NCero", "0\n", {}, "al menos 1"},
@@ -78,7 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoLectura{"Utf8Invalido", "1 4\xC3(", {}, "\"4\\xC3(\" no es un número entero"},
         CasoLectura{"Acentos", "1 4 año", {}, "\"año\" no es un número entero"},
         CasoLectura{"FichaLarga", "1 4 " + std::string(1000, 'a'), {}, kLetras.c_str()},
+        CasoLectura{
+            "FichaLargaDeCaracteresDeCuatroBytes", "1 4 " + repetido("😀", 500), {}, kCaras.c_str()},
+        CasoLectura{"CerosDelante", kCerosDelante, {{5, -7}}, nullptr},
         CasoLectura{"CifrasSinFin", "1 " + std::string(1000, '9'), {}, kCifras.c_str()},
+        CasoLectura{"CifrasYDetrasUnaLetra",
+                    "1 " + std::string(1000, '9') + "x",
+                    {},
+                    kCifrasYLetra.c_str()},
+        CasoLectura{"CerosDelanteYFueraDeRango", "1 00000032768 1", {}, "fuera del rango"},
         CasoLectura{"FueraDeRango",
                     "1 32768 3",
                     {},

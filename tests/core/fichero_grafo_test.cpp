@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "fuentes_prueba.h"
 
 namespace cronavel {
 namespace {
@@ -18,7 +21,7 @@ MatrizArcos conArcos(int n, const Arcos& arcos) {
 
 struct CasoGrafo {
     const char* nombre;
-    const char* texto;
+    std::string texto;
     int nodos;          // 0 si la lectura falla
     Arcos arcos;        // en orden de origen y destino
     const char* error;  // fragmento de la descripción
@@ -28,15 +31,22 @@ class LeerGrafoTest : public ::testing::TestWithParam<CasoGrafo> {};
 
 TEST_P(LeerGrafoTest, LeeOExplicaElFallo) {
     const CasoGrafo& c = GetParam();
-    const auto r = LeerGrafo(c.texto);
-    if (c.error) {
-        ASSERT_FALSE(r);
-        EXPECT_NE(r.rechazo().motivo.find(c.error), std::string::npos) << r.rechazo().motivo;
-        return;
+    // Entero, y a trozos de 1 y 2 bytes que parten las fichas y la marca.
+    for (const std::size_t tamano : {c.texto.size(), std::size_t{1}, std::size_t{2}}) {
+        SCOPED_TRACE("trozos de " + std::to_string(tamano));
+        FuenteATrozos fuente(c.texto, tamano);
+        const auto r = LeerGrafo(fuente);
+        if (c.error) {
+            ASSERT_FALSE(r);
+            EXPECT_NE(r.rechazo().motivo.find(c.error), std::string::npos) << r.rechazo().motivo;
+            continue;
+        }
+        ASSERT_TRUE(r) << r.rechazo().motivo;
+        EXPECT_EQ(*r, conArcos(c.nodos, c.arcos));
     }
-    ASSERT_TRUE(r) << r.rechazo().motivo;
-    EXPECT_EQ(*r, conArcos(c.nodos, c.arcos));
 }
+
+const std::string kMarca = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeerGrafoTest,
@@ -47,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
             "ComasYTabuladores", "4,\t3 1,4\n\n2\t2 1  ", 4, {{2, 1}, {3, 1}, {4, 2}}, nullptr},
         CasoGrafo{"ArcoRepetidoEsUno", "2 1 2 1 2", 2, {{1, 2}}, nullptr},
         CasoGrafo{"ArcoDeUnNodoASiMismo", "2 2 2", 2, {{2, 2}}, nullptr},
+        CasoGrafo{"MarcaAlPrincipio", kMarca + "3\r\n1 2\r\n2 3\r\n", 3, {{1, 2}, {2, 3}}, nullptr},
+        CasoGrafo{"MarcaEnMedio",
+                  "3\r\n1 2\r\n" + kMarca + "2 3\r\n",
+                  0,
+                  {},
+                  "\"\\xEF\\xBB\\xBF2\" no es un número entero (el nodo de origen del par 2)"},
+        CasoGrafo{"LetrasTrasElUltimoPar", "3 1 2 2 3 fin", 0, {}, "\"fin\" no es un número"},
         CasoGrafo{"Vacio", "", 0, {}, "falta el número de nodos"},
         CasoGrafo{"SoloElNumeroDeNodos", "3\r\n", 0, {}, "falta el nodo de origen del par 1"},
         CasoGrafo{"ParIncompleto", "3 1 2 2", 0, {}, "falta el nodo de destino del par 2"},

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "fuentes_prueba.h"
+
 namespace cronavel {
 namespace {
 
 struct CasoTres {
     const char* nombre;
-    const char* texto;
+    std::string texto;
     std::vector<TiemposTres> tiempos;  // vacío si la lectura falla
     const char* error;                 // fragmento de la descripción
 };
@@ -16,17 +20,23 @@ class LeerTresColumnasTest : public ::testing::TestWithParam<CasoTres> {};
 
 TEST_P(LeerTresColumnasTest, LeeOExplicaElFallo) {
     const CasoTres& c = GetParam();
-    const auto r = LeerTresColumnas(c.texto);
-    if (c.error) {
-        ASSERT_FALSE(r);
-        EXPECT_NE(r.rechazo().motivo.find(c.error), std::string::npos) << r.rechazo().motivo;
-        return;
+    // Entero, y a trozos de 1 y 2 bytes que parten las fichas y la marca.
+    for (const std::size_t tamano : {c.texto.size(), std::size_t{1}, std::size_t{2}}) {
+        SCOPED_TRACE("trozos de " + std::to_string(tamano));
+        FuenteATrozos fuente(c.texto, tamano);
+        const auto r = LeerTresColumnas(fuente);
+        if (c.error) {
+            ASSERT_FALSE(r);
+            EXPECT_NE(r.rechazo().motivo.find(c.error), std::string::npos) << r.rechazo().motivo;
+            continue;
+        }
+        ASSERT_TRUE(r) << r.rechazo().motivo;
+        EXPECT_EQ(*r, c.tiempos);
     }
-    ASSERT_TRUE(r) << r.rechazo().motivo;
-    EXPECT_EQ(*r, c.tiempos);
 }
 
 const std::vector<TiemposTres> kDos{{4, 1, 3}, {2, 2, 5}};
+const std::string kMarca = "\xEF\xBB\xBF";
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeerTresColumnasTest,
@@ -36,6 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTres{"TabuladoresYLineasVacias", "\t2\n\n 4\t1 3,\n2 2\n5\n", kDos, nullptr},
         CasoTres{"SobraTexto", "2 4 1 3 2 2 5 9 notas", kDos, nullptr},
         CasoTres{"ExtremosDelRango", "1 -32768 +0 32767", {{-32768, 0, 32767}}, nullptr},
+        CasoTres{"MarcaAlPrincipio", kMarca + "2\r\n4 1 3\r\n2 2 5\r\n", kDos, nullptr},
+        CasoTres{"MarcaEnMedio",
+                 "2\r\n4 1 3\r\n" + kMarca + "2 2 5\r\n",
+                 {},
+                 "\"\\xEF\\xBB\\xBF2\" no es un número entero (el tiempo del trabajo 2 en la "
+                 "máquina 1)"},
         CasoTres{"Vacio", "", {}, "falta el número de trabajos"},
         CasoTres{"NCero", "0 1 2 3", {}, "al menos 1 y el fichero indica 0"},
         CasoTres{"FaltaUnGrupo",

@@ -1,7 +1,5 @@
 #include "ui/ficheros/fichero_grafo_qt.h"
 
-#include <QFileInfo>
-
 #include "core/fichero_grafo.h"
 #include "ui/ficheros/ficheros_texto.h"
 
@@ -9,14 +7,7 @@ namespace cronavel {
 
 std::optional<MatrizArcos> LeerFicheroGrafo(Programa& programa, QWidget* ventana,
                                             const QString& ruta) {
-    const auto contenido = LeerContenido(programa, ventana, ruta);
-    if (!contenido) return std::nullopt;
-    auto grafo = LeerGrafo(Vista(*contenido));
-    if (!grafo) {
-        AvisarRechazo(programa, ventana, QFileInfo(ruta).fileName(), grafo.rechazo());
-        return std::nullopt;
-    }
-    return std::move(*grafo);
+    return LeerFichero(programa, ventana, ruta, &LeerGrafo);
 }
 
 bool EscribirFicheroGrafo(Programa& programa, QWidget* ventana, const QString& ruta,

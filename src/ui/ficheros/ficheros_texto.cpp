@@ -20,21 +20,36 @@ void AvisarRechazo(Programa& programa, QWidget* ventana, const QString& nombre,
                     .arg(nombre, QString::fromStdString(rechazo.motivo)));
 }
 
-std::optional<QByteArray> LeerContenido(Programa& programa, QWidget* ventana, const QString& ruta) {
+FuenteFichero::FuenteFichero(QIODevice& fichero) : fichero_(fichero), bufer_(kTrozo, '\0') {}
+
+std::string_view FuenteFichero::trozo() {
+    const qint64 n = fichero_.read(bufer_.data(), kTrozo);
+    if (n < 0) fallo_ = true;
+    return {bufer_.data(), n > 0 ? static_cast<std::size_t>(n) : 0};
+}
+
+bool LeerFicheroCon(Programa& programa, QWidget* ventana, const QString& ruta,
+                    const std::function<Resultado<>(FuenteTexto&)>& leer) {
     const QString nombre = QFileInfo(ruta).fileName();
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly)) {
         AvisarFallo(programa, ventana,
                     QStringLiteral("No se puede abrir el fichero %1.").arg(nombre));
-        return std::nullopt;
+        return false;
     }
-    QByteArray contenido = fichero.readAll();
-    if (fichero.error() != QFileDevice::NoError) {
+    FuenteFichero fuente(fichero);
+    const auto leido = leer(fuente);
+    // Un fallo de lectura acorta el texto: lo que diga el lector de él no vale.
+    if (fuente.fallo()) {
         AvisarFallo(programa, ventana,
                     QStringLiteral("No se puede leer el fichero %1.").arg(nombre));
-        return std::nullopt;
+        return false;
     }
-    return contenido;
+    if (!leido) {
+        AvisarRechazo(programa, ventana, nombre, leido.rechazo());
+        return false;
+    }
+    return true;
 }
 
 bool EscribirTexto(Programa& programa, QWidget* ventana, const QString& ruta,

@@ -9,23 +9,6 @@
 
 namespace cronavel {
 
-namespace {
-
-// Los trabajos del fichero de datos `ruta`, o nada tras avisar del fallo.
-std::optional<std::vector<Trabajo>> LeerFicheroDatos(Programa& programa, QWidget* ventana,
-                                                     const QString& ruta) {
-    const auto contenido = LeerContenido(programa, ventana, ruta);
-    if (!contenido) return std::nullopt;
-    auto datos = LeerDatos(Vista(*contenido));
-    if (!datos) {
-        AvisarRechazo(programa, ventana, QFileInfo(ruta).fileName(), datos.rechazo());
-        return std::nullopt;
-    }
-    return std::move(*datos);
-}
-
-}  // namespace
-
 void AbrirFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo) {
     Problema& p = programa.problema();
     dialogo.debeExistir = true;
@@ -35,7 +18,7 @@ void AbrirFichero(Programa& programa, QWidget* ventana, DialogoFichero& dialogo)
     if (ruta) {
         const QString nombre = QFileInfo(*ruta).fileName();
         p.NombreFichero = nombre.toStdString();
-        if (const auto datos = LeerFicheroDatos(programa, ventana, *ruta)) {
+        if (const auto datos = LeerFichero(programa, ventana, *ruta, &LeerDatos)) {
             programa.cargarProblema(ProblemaDeDatos(*datos), nombre);
             return;
         }
@@ -53,13 +36,8 @@ bool AbrirTresColumnas(Programa& programa, QWidget* ventana, DialogoFichero& dia
     const auto ruta = programa.plataforma().ficheroAbrir(ventana, dialogo);
     if (!ruta) return false;
     const QString nombre = QFileInfo(*ruta).fileName();
-    const auto contenido = LeerContenido(programa, ventana, *ruta);
-    if (!contenido) return false;
-    const auto tiempos = LeerTresColumnas(Vista(*contenido));
-    if (!tiempos) {
-        AvisarRechazo(programa, ventana, nombre, tiempos.rechazo());
-        return false;
-    }
+    const auto tiempos = LeerFichero(programa, ventana, *ruta, &LeerTresColumnas);
+    if (!tiempos) return false;
     p.NombreFichero = nombre.toStdString();
     // La tabla A ya no es la del fichero que nombraba la principal, que pasa
     // a nombrar este. Con HayDatos falso sigue diciendo que no hay archivo.
