@@ -1,7 +1,11 @@
 #include "core/numeros.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace cronavel {
 
@@ -45,38 +49,58 @@ double convertirDecimal(std::string_view t) {
     return t.front() == '-' ? -magnitud : magnitud;
 }
 
+// Un número escrito por el usuario, en sus partes: las cifras de delante del
+// separador decimal y las de detrás (una de las dos puede faltar).
+struct NumeroEscrito {
+    bool negativo = false;
+    std::string_view entera;
+    std::string_view fraccion;
+};
+
+std::optional<NumeroEscrito> analizar(std::string_view texto, char separadorDecimal) {
+    std::string_view t = recortar(texto);
+    NumeroEscrito n;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        n.negativo = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    std::size_t i = 0;
+    while (i < t.size() && esCifra(t[i])) ++i;
+    n.entera = t.substr(0, i);
+    if (i < t.size() && (t[i] == separadorDecimal || t[i] == '.')) {
+        const std::size_t inicio = ++i;
+        while (i < t.size() && esCifra(t[i])) ++i;
+        n.fraccion = t.substr(inicio, i - inicio);
+    }
+    if (i < t.size() || (n.entera.empty() && n.fraccion.empty())) return std::nullopt;
+    return n;
+}
+
 }  // namespace
 
 std::optional<double> leerNumero(std::string_view texto, char separadorDecimal) {
-    const std::string_view t = recortar(texto);
-    std::string normal;
-    std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        if (t[i] == '-') normal += '-';  // std::from_chars no admite el más
-        ++i;
-    }
-    int cifras = 0;
-    bool decimal = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (esCifra(c)) {
-            normal += c;
-            ++cifras;
-        } else if ((c == separadorDecimal || c == '.') && !decimal) {
-            normal += '.';
-            decimal = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (cifras == 0) return std::nullopt;
+    const auto n = analizar(texto, separadorDecimal);
+    if (!n) return std::nullopt;
+    std::string normal = n->negativo ? "-" : "";  // std::from_chars no admite el más
+    normal.append(n->entera);
+    if (!n->fraccion.empty()) normal.append(".").append(n->fraccion);
     return convertirDecimal(normal);
 }
 
 std::optional<Entero> leerEntero(std::string_view texto, char separadorDecimal) {
-    const auto n = leerNumero(texto, separadorDecimal);
+    const auto n = analizar(texto, separadorDecimal);
     if (!n) return std::nullopt;
-    return redondearEntero(*n);
+    // La parte entera, que deja de crecer cuando ya no cabe en 16 bits.
+    long magnitud = 0;
+    for (const char c : n->entera) magnitud = std::min(magnitud * 10 + (c - '0'), 100000L);
+    // La fracción frente a un medio, cifra a cifra: sin ceros a la derecha,
+    // "5" es un empate, lo que empieza por más de 5 o por 5 y sigue, más.
+    std::string_view f = n->fraccion;
+    while (!f.empty() && f.back() == '0') f.remove_suffix(1);
+    const bool empate = f == "5";
+    const bool pasaDelMedio = !f.empty() && (f[0] > '5' || (f[0] == '5' && !empate));
+    if (pasaDelMedio || (empate && magnitud % 2 == 1)) ++magnitud;
+    return aEntero(n->negativo ? -magnitud : magnitud);
 }
 
 double leerNumeroInicial(std::string_view texto) {
@@ -114,8 +138,12 @@ std::string formatoGeneral(double valor, int cifras, char separadorDecimal) {
     if (valor == 0) return "0";  // también -0
     // Como "%.*G" de printf en la configuración "C", que es lo que std::to_chars
     // promete: sin ceros sobrantes y con al menos dos cifras de exponente.
+    // Con 17 cifras cualquier double vuelve a ser el mismo: no hacen falta más.
+    assert(cifras >= 1 && cifras <= std::numeric_limits<double>::max_digits10);
     char buf[64];
-    char* fin = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, cifras).ptr;
+    const auto [fin, ec] =
+        std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::general, cifras);
+    assert(ec == std::errc{});
     std::string s(buf, fin);
     for (char& c : s) {
         if (c == '.') c = separadorDecimal;
@@ -126,10 +154,13 @@ std::string formatoGeneral(double valor, int cifras, char separadorDecimal) {
 
 std::string formatoCentesimas(double valor, char separadorDecimal) {
     if (!std::isfinite(valor)) return formatoGeneral(valor, 7, separadorDecimal);
-    char buf[64];
-    const auto escrito =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::fixed, 2);
-    std::string s(buf, escrito.ptr);
+    // El mayor double tiene 309 cifras delante del punto; con el punto y dos
+    // decimales, cualquiera cabe.
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 4> buf;
+    const auto [fin, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(valor),
+                                         std::chars_format::fixed, 2);
+    assert(ec == std::errc{});
+    std::string s(buf.data(), fin);
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
     if (s.empty()) return "0";

@@ -33,7 +33,10 @@ std::optional<Entero> sumar(Entero a, Entero b);
 // decimal del sistema o con punto. Devuelve std::nullopt si no es un número.
 std::optional<double> leerNumero(std::string_view texto, char separadorDecimal);
 
-// Texto del usuario a entero de 16 bits: leerNumero + redondearEntero.
+// Texto del usuario a entero de 16 bits: lo que acepta leerNumero, redondeado
+// al entero más cercano (al par en un empate) desde las cifras escritas y no
+// desde un real, así que "2.5000000000000000001" da 3 y "32767.4999999999999999"
+// da 32767. Si no es un número o no cabe, std::nullopt.
 std::optional<Entero> leerEntero(std::string_view texto, char separadorDecimal);
 
 // Lee el número con que empieza un texto, con punto decimal y exponente
@@ -42,7 +45,7 @@ std::optional<Entero> leerEntero(std::string_view texto, char separadorDecimal);
 double leerNumeroInicial(std::string_view texto);
 
 // Formato general de un real: tantas cifras significativas como hagan falta,
-// a lo sumo `cifras` (15 para doble precisión, 7 para simple), sin blanco
+// a lo sumo `cifras` (15 para doble precisión, 7 para simple; de 1 a 17), sin blanco
 // delante y con el separador decimal del sistema; notación científica
 // ("1E+16", "1E-05") cuando el exponente se sale del formato fijo.
 std::string formatoGeneral(double valor, int cifras, char separadorDecimal);
@@ -51,7 +54,9 @@ inline std::string formatoSimple(float v, char sep) { return formatoGeneral(v, 7
 
 // Un real con dos decimales a lo sumo, sin ceros de más a la derecha ni
 // cifra delante del separador cuando no llega a uno: 0,25 da ",25", 12,5 da
-// "12,5" y 3 da "3". Es el rótulo de los puntos del gráfico del problema 5.
+// "12,5" y 3 da "3". Vale para cualquier double: uno enorme sale con todas
+// sus cifras, y el infinito y NaN como en formatoGeneral. Es el rótulo de los
+// puntos del gráfico del problema 5.
 std::string formatoCentesimas(double valor, char separadorDecimal);
 
 // Un número tal como se escribe en los ficheros de datos y en los gráficos:

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
+#include <limits>
 
 namespace cronavel {
 namespace {
@@ -67,20 +69,32 @@ TEST_P(LeerEnteroTest, TextoDelUsuario) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeerEnteroTest,
-    ::testing::Values(CasoTexto{"Entero", "12", '.', 12}, CasoTexto{"Blancos", "  -7 ", '.', -7},
-                      CasoTexto{"Mas", "+3", '.', 3}, CasoTexto{"FraccionAlPar", "2.5", '.', 2},
-                      CasoTexto{"ComaDelSistema", "3,5", ',', 4},
-                      CasoTexto{"PuntoConComaDelSistema", "3.5", ',', 4},
-                      CasoTexto{"ComaSinSerSeparador", "3,5", '.', std::nullopt},
-                      CasoTexto{"Vacio", "", '.', std::nullopt},
-                      CasoTexto{"Letras", "abc", '.', std::nullopt},
-                      CasoTexto{"LetrasDetras", "12a", '.', std::nullopt},
-                      CasoTexto{"DosPuntos", "1.2.3", '.', std::nullopt},
-                      CasoTexto{"SoloSigno", "-", '.', std::nullopt},
-                      CasoTexto{"FueraDeRango", "32768", '.', std::nullopt},
-                      CasoTexto{"MinimoExacto", "-32768", '.', -32768},
-                      CasoTexto{"MasQueUnDouble", kMasQueUnDouble.c_str(), '.', std::nullopt},
-                      CasoTexto{"MenosQueUnDouble", kMenosQueUnDouble.c_str(), '.', 0}),
+    ::testing::Values(
+        CasoTexto{"Entero", "12", '.', 12}, CasoTexto{"Blancos", "  -7 ", '.', -7},
+        CasoTexto{"Mas", "+3", '.', 3}, CasoTexto{"FraccionAlPar", "2.5", '.', 2},
+        CasoTexto{"ComaDelSistema", "3,5", ',', 4},
+        CasoTexto{"PuntoConComaDelSistema", "3.5", ',', 4},
+        CasoTexto{"ComaSinSerSeparador", "3,5", '.', std::nullopt},
+        CasoTexto{"Vacio", "", '.', std::nullopt}, CasoTexto{"Letras", "abc", '.', std::nullopt},
+        CasoTexto{"LetrasDetras", "12a", '.', std::nullopt},
+        CasoTexto{"DosPuntos", "1.2.3", '.', std::nullopt},
+        CasoTexto{"SoloSigno", "-", '.', std::nullopt},
+        CasoTexto{"FueraDeRango", "32768", '.', std::nullopt},
+        CasoTexto{"MinimoExacto", "-32768", '.', -32768},
+        CasoTexto{"MasQueUnDouble", kMasQueUnDouble.c_str(), '.', std::nullopt},
+        CasoTexto{"MenosQueUnDouble", kMenosQueUnDouble.c_str(), '.', 0},
+        // Se redondea desde las cifras escritas: un double
+        // las perdería y daría lo contrario en cada caso.
+        CasoTexto{"UnPocoMasDelMedio", "2.5000000000000000001", '.', 3},
+        CasoTexto{"UnPocoMenosDelMedio", "3,4999999999999999999", ',', 3},
+        CasoTexto{"CasiMedioPasadoElMaximo", "32767.4999999999999999", '.', 32767},
+        CasoTexto{"PasadoElMedioBajoElMinimo", "-32768.5000000000000001", '.', std::nullopt},
+        CasoTexto{"MedioConCerosDetras", "2.500000000000000000000", '.', 2},
+        CasoTexto{"MedioDelMaximoFuera", "32767.5", '.', std::nullopt},
+        CasoTexto{"MedioDelMinimoAlPar", "-32768.5", '.', -32768},
+        CasoTexto{"MedioNegativoACero", "-0.5", '.', 0}, CasoTexto{"SoloFraccion", ".51", '.', 1},
+        CasoTexto{"SeparadorAlFinal", "7,", ',', 7},
+        CasoTexto{"CerosDelante", "0000000000000000000000032767.2", '.', 32767}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(LeerNumeroInicialTest, NumeroConQueEmpiezaElTexto) {
@@ -116,6 +130,46 @@ TEST(FormatoCentesimasTest, DosDecimalesALoSumoYSinCeroDelante) {
     EXPECT_EQ(formatoCentesimas(0.999, ','), "1");
     EXPECT_EQ(formatoCentesimas(0.0, ','), "0");
     EXPECT_EQ(formatoCentesimas(-0.5, ','), "-,5");
+}
+
+struct CasoCentesimas {
+    const char* nombre;
+    double valor;
+    const char* esperado;
+};
+
+class FormatoCentesimasExtremosTest : public ::testing::TestWithParam<CasoCentesimas> {};
+
+TEST_P(FormatoCentesimasExtremosTest, CualquierDouble) {
+    EXPECT_EQ(formatoCentesimas(GetParam().valor, ','), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormatoCentesimasExtremosTest,
+    ::testing::Values(
+        // Enormes: todas sus cifras, las del valor exacto del double.
+        CasoCentesimas{"DosALa200", std::ldexp(1.0, 200),
+                       "1606938044258990275541962092341162602522202993782792835301376"},
+        CasoCentesimas{"MenosDosALa200", -std::ldexp(1.0, 200),
+                       "-1606938044258990275541962092341162602522202993782792835301376"},
+        CasoCentesimas{"DiezALa62", 1e62,
+                       "100000000000000003502199685943161173046080317798311825604870144"},
+        CasoCentesimas{"Diminuto", 1e-300, "0"}, CasoCentesimas{"DiminutoNegativo", -1e-300, "0"},
+        CasoCentesimas{"MenorSubnormal", std::numeric_limits<double>::denorm_min(), "0"},
+        CasoCentesimas{"MediaCentesimaSube", 0.005, ",01"},
+        CasoCentesimas{"MediaCentesimaNegativa", -0.005, "-,01"},
+        // 0,125 es exacto en binario: el empate va al par.
+        CasoCentesimas{"EmpateExactoAlPar", 0.125, ",12"},
+        CasoCentesimas{"Infinito", std::numeric_limits<double>::infinity(), "Inf"},
+        CasoCentesimas{"MenosInfinito", -std::numeric_limits<double>::infinity(), "-Inf"},
+        CasoCentesimas{"NoEsNumero", std::numeric_limits<double>::quiet_NaN(), "NaN"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(FormatoCentesimasTest, ElMayorDoubleSaleConSus309Cifras) {
+    const std::string s = formatoCentesimas(std::numeric_limits<double>::max(), ',');
+    EXPECT_EQ(s.size(), 309u);
+    EXPECT_TRUE(s.starts_with("17976931348623157081")) << s;
+    EXPECT_EQ(s.find_first_not_of("0123456789"), std::string::npos) << s;
 }
 
 TEST(NumeroConBlancosTest, BlancoDelanteSalvoSignoYBlancoDetras) {
