@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/numeros.h"
+#include "core/texto_legible.h"
 
 namespace cronavel {
 
@@ -65,12 +66,13 @@ Resultado<CadenasEscritas> LeerCadenas(const std::vector<std::string>& textos, i
     for (std::size_t j = 0; j < leidos.size(); ++j) {
         const int cadena = static_cast<int>(j) + 1;
         for (std::string_view trozo : leidos[j]) {
-            const std::string texto(trozo);
-            const auto valor = leerNumero(texto, separadorDecimal);
-            if (!valor)
+            // El trozo tal como se escribió, pero que se pueda leer en un
+            // mensaje: cortado y sin bytes de control.
+            const std::string texto = textoLegible(trozo);
+            if (!leerNumero(trozo, separadorDecimal))
                 return Rechazo{enCadena(cadena) + "\"" + texto + "\" no es un número de trabajo.",
                                Dato::Cadena, cadena};
-            const auto k = redondearEntero(*valor);
+            const auto k = leerEntero(trozo, separadorDecimal);
             if (!k || *k < 1 || *k > n)
                 return Rechazo{enCadena(cadena) + "el trabajo " + texto +
                                    " no existe: los trabajos van del 1 al " + std::to_string(n) +

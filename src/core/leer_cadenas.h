@@ -16,8 +16,9 @@ using CadenasEscritas = std::vector<std::vector<int>>;
 
 // Lee los textos de las cajas (textos[j - 1] es el de la cadena j) para un
 // problema de n trabajos. Cualquier serie de blancos o tabuladores separa dos
-// trabajos, y los de delante y detrás no cuentan. Cada número sigue las reglas
-// del programa (una fracción va al entero más cercano, al par en un empate).
+// trabajos, y los de delante y detrás no cuentan. Cada número se lee con
+// leerEntero (una fracción va al entero más cercano, al par en un empate). Un
+// rechazo muestra el trozo escrito que falla con textoLegible.
 //
 // Solo acepta que las cajas nombren cada trabajo 1..n exactamente una vez;
 // si no, el rechazo dice qué falla y nombra (Dato::Cadena, `numero`) la

@@ -14,10 +14,14 @@ TEST(LeerCadenasTest, CadaTrabajoEnSuCadenaYEnElOrdenEscrito) {
 }
 
 TEST(LeerCadenasTest, UnaFraccionVaAlEnteroMasCercanoYAlParEnUnEmpate) {
-    // 2,5 va al 2 y 2.6 al 3; el punto vale siempre, además del separador.
+    // 2,5 va al 2 y 3.4 al 3; el punto vale siempre, además del separador.
     const auto r = LeerCadenas({"2,5 1", "3.4"}, 3, ',');
     ASSERT_TRUE(r) << r.rechazo().motivo;
     EXPECT_EQ(*r, (CadenasEscritas{{2, 1}, {3}}));
+    // Desde las cifras escritas: pasado el medio por poco que sea, sube.
+    const auto justo = LeerCadenas({"2,5000000000000000001", "1 2"}, 3, ',');
+    ASSERT_TRUE(justo) << justo.rechazo().motivo;
+    EXPECT_EQ(*justo, (CadenasEscritas{{3}, {1, 2}}));
 }
 
 struct CasoRechazo {
@@ -59,6 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1 3"},
                     2,
                     "En la cadena 1, el trabajo 3 no existe: los trabajos van del 1 al 2.",
+                    1},
+        // Lo escrito sale en el mensaje cortado a 40 caracteres y con los
+        // bytes de control a la vista, por largo o raro que sea.
+        CasoRechazo{"TrozoDeLongitudMaxima",
+                    {std::string(32767, 'x')},
+                    1,
+                    "En la cadena 1, \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx…\" no es un "
+                    "número de trabajo.",
+                    1},
+        CasoRechazo{"BytesDeControl",
+                    {"1", "2\x01\x1B[2J\x7F"},
+                    2,
+                    "En la cadena 2, \"2\\x01\\x1B[2J\\x7F\" no es un número de trabajo.",
+                    2},
+        CasoRechazo{"NumeroDeLongitudMaxima",
+                    {"1" + std::string(32766, '0')},
+                    1,
+                    "En la cadena 1, el trabajo 1000000000000000000000000000000000000000… no "
+                    "existe: los trabajos van del 1 al 1.",
                     1},
         CasoRechazo{"FueraDe16Bits",
                     {"99999 1"},
