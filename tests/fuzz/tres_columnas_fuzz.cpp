@@ -1,7 +1,8 @@
-// El lector del fichero de tres columnas con cualquier entrada: acepta o
-// rechaza sin fallar, el motivo de un rechazo se puede mostrar, y lo que
-// acepta, escrito como el fichero de datos (N en su línea y una línea de tres
-// números por trabajo), se vuelve a leer igual.
+// El lector del fichero de tres columnas con cualquier entrada, frente al
+// modelo del formato: acepta lo mismo y lee los mismos tiempos, y lo mismo si
+// el texto le llega a trozos. Además, el motivo de un rechazo se puede
+// mostrar, y lo que acepta, escrito como el fichero de datos (N en su línea y
+// una línea de tres números por trabajo), se vuelve a leer igual.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,15 +11,10 @@
 #include <vector>
 
 #include "core/fichero_tres.h"
+#include "fuentes_prueba.h"
+#include "modelo_fichas.h"
 
 namespace {
-
-// Un motivo sin bytes de control, que un mensaje muestra entero.
-bool sinControles(std::string_view motivo) {
-    for (const char c : motivo)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-    return true;
-}
 
 std::string escribir(const std::vector<cronavel::TiemposTres>& tiempos) {
     using cronavel::numeroConBlancos;
@@ -33,12 +29,28 @@ std::string escribir(const std::vector<cronavel::TiemposTres>& tiempos) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
     using namespace cronavel;
-    const auto leidos =
-        LeerTresColumnas(std::string_view(reinterpret_cast<const char*>(datos), tamano));
+    const std::string_view texto(reinterpret_cast<const char*>(datos), tamano);
+    const auto leidos = LeerTresColumnas(texto);
+
+    FuenteATrozos trozos(texto, 1 + tamano % 7);
+    const auto aTrozos = LeerTresColumnas(trozos);
+    if (static_cast<bool>(aTrozos) != static_cast<bool>(leidos)) std::abort();
+    if (!leidos && aTrozos.rechazo().motivo != leidos.rechazo().motivo) std::abort();
+    if (leidos && !(*aTrozos == *leidos)) std::abort();
+
+    const auto esperado = modelo::filas(texto, 3);
+    if (static_cast<bool>(esperado) != static_cast<bool>(leidos)) std::abort();
     if (!leidos) {
-        if (!sinControles(leidos.rechazo().motivo)) std::abort();
+        if (!modelo::sinControles(leidos.rechazo().motivo)) std::abort();
         return 0;
     }
+    if (leidos->size() != esperado->size()) std::abort();
+    for (std::size_t k = 0; k < leidos->size(); ++k) {
+        const TiemposTres& t = (*leidos)[k];
+        const std::vector<int>& e = (*esperado)[k];
+        if (t.maquina1 != e[0] || t.maquina2 != e[1] || t.maquina3 != e[2]) std::abort();
+    }
+
     const auto releidos = LeerTresColumnas(escribir(*leidos));
     if (!releidos || !(*releidos == *leidos)) std::abort();
     Problema cargado;
