@@ -2,8 +2,8 @@
 // Formato del fichero de datos: primero N, después el tiempo de proceso y la
 // fecha límite de cada trabajo. Al leer, blancos, tabuladores, comas y saltos
 // de línea separan los números (core/fichas.h) y se leen exactamente 1 + 2N;
-// lo que siga no se lee. Al escribir, cada número lleva un blanco delante (o su signo menos)
-// y otro detrás, y cada línea termina en CR LF.
+// lo que siga no se lee. Al escribir, cada número lleva un blanco delante (o
+// su signo menos) y otro detrás, y cada línea termina en CR LF.
 
 #include <functional>
 #include <string>
