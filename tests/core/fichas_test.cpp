@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…\" no es un número entero (la fecha "
                    "límite del trabajo 1).",
                    100 + kBloque},
-        CasoSinFin{"GrafoSinFin", grafo, "3\r\n", "1 2\r\n", kGrande, kHastaElLimite},
+        // El grafo se lee hasta el final, y un final que no llega se rechaza.
+        CasoSinFin{"GrafoYDetrasBlancosSinFin", grafo, "3\r\n1 2", " \r\n", kGrande,
+                   kHastaElLimite},
         CasoSinFin{"GrafoYDetrasBytesNulos", grafo, "3\r\n1 2\r\n", "\0"s,
                    "\"\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00\\x00…\" no es un número entero "
                    "(el nodo de origen del par 2).",
