@@ -103,6 +103,15 @@ std::optional<Entero> leerEntero(std::string_view texto, char separadorDecimal) 
     return aEntero(n->negativo ? -magnitud : magnitud);
 }
 
+std::optional<int> leerEnteroEscrito(std::string_view texto, char separadorDecimal) {
+    const auto n = analizar(texto, separadorDecimal);
+    if (!n || n->fraccion.find_first_not_of('0') != std::string_view::npos) return std::nullopt;
+    long magnitud = 0;
+    for (const char c : n->entera) magnitud = std::min(magnitud * 10 + (c - '0'), 100000L);
+    const long valor = n->negativo ? -magnitud : magnitud;
+    return static_cast<int>(std::clamp<long>(valor, kEnteroMin - 1, kEnteroMax + 1));
+}
+
 double leerNumeroInicial(std::string_view texto) {
     std::size_t i = 0;
     while (i < texto.size() && esBlanco(texto[i])) ++i;

@@ -39,6 +39,14 @@ std::optional<double> leerNumero(std::string_view texto, char separadorDecimal);
 // da 32767. Si no es un número o no cabe, std::nullopt.
 std::optional<Entero> leerEntero(std::string_view texto, char separadorDecimal);
 
+// Texto del usuario que debe nombrar un entero tal como se escribió: lo que
+// acepta leerNumero sin fracción o con una fracción de solo ceros. "2,0" da 2,
+// pero "2,5" y "2.0000000000000000001" no son enteros y dan std::nullopt, igual
+// que un texto que no es un número. Lo que no cabe en 16 bits no se redondea
+// ni se envuelve: sale como kEnteroMax + 1, o kEnteroMin - 1 si es negativo,
+// fuera de cualquier tope de 16 bits con que se compare.
+std::optional<int> leerEnteroEscrito(std::string_view texto, char separadorDecimal);
+
 // Lee el número con que empieza un texto, con punto decimal y exponente
 // opcional; si el texto no empieza por un número el resultado es 0
 // ("0,5" da 0, "abc" da 0). Los blancos iniciales se saltan.

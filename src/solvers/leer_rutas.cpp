@@ -1,7 +1,6 @@
 #include "solvers/leer_rutas.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/numeros.h"
 #include "core/texto_legible.h"
@@ -9,13 +8,6 @@
 namespace cronavel {
 
 namespace {
-
-// Un número entero tal como se escribió, sin redondear.
-std::optional<double> enteroEscrito(std::string_view texto, char separadorDecimal) {
-    const auto v = leerNumero(texto, separadorDecimal);
-    if (!v || *v != std::floor(*v)) return std::nullopt;
-    return *v;
-}
 
 std::size_t lugar(Trayectoria t) { return static_cast<std::size_t>(t); }
 
@@ -33,12 +25,12 @@ std::string NombreTrayectoria(Trayectoria t) {
 Resultado<CuentasRutas> LeerCuentas(const std::array<std::string, 4>& textos, int n,
                                     char separadorDecimal) {
     CuentasRutas cuentas{};
-    double suma = 0;
+    int suma = 0;
     for (std::size_t k = 0; k < textos.size(); ++k) {
-        const auto valor = enteroEscrito(textos[k], separadorDecimal);
+        const auto valor = leerEnteroEscrito(textos[k], separadorDecimal);
         const std::string nombre = NombreTrayectoria(kTrayectorias[k]);
         std::string motivo;
-        if (textos[k].empty() || valor == 0.0)
+        if (textos[k].empty() || valor == 0)
             motivo = "No puede haber ninguna casilla vacía";
         else if (!valor)
             motivo =
@@ -51,7 +43,7 @@ Resultado<CuentasRutas> LeerCuentas(const std::array<std::string, 4>& textos, in
                      std::to_string(n) + ".";
         if (!motivo.empty())
             return Rechazo{std::move(motivo), Dato::Trayectoria, static_cast<int>(k) + 1};
-        cuentas[k] = static_cast<int>(*valor);
+        cuentas[k] = *valor;
         suma += *valor;
     }
     return cuentas;
@@ -81,7 +73,7 @@ std::optional<LectorRutas::Pregunta> LectorRutas::siguiente() const {
 Resultado<> LectorRutas::responder(std::string_view respuesta) {
     const auto pregunta = siguiente();
     if (!pregunta) return Rechazo{"Ya están todos los trabajos de las trayectorias."};
-    const auto valor = enteroEscrito(respuesta, separador_);
+    const auto valor = leerEnteroEscrito(respuesta, separador_);
     const std::string texto = textoLegible(respuesta);
     if (respuesta.empty())
         return Rechazo{"No se ha escrito el número del trabajo: el problema no se resuelve."};

@@ -3,8 +3,9 @@
 // usuario: cuántos trabajos sigue cada una (las cuatro cajas de la ventana)
 // y cuáles son (una pregunta por trabajo). Los textos llegan sin los blancos
 // de los extremos; un número se escribe con el separador decimal del sistema
-// o con punto, y debe ser entero tal como se escribió: "2,5" no cuenta
-// trabajos ni nombra a uno.
+// o con punto, y debe ser entero tal como se escribió (leerEnteroEscrito):
+// "2,0" vale 2, pero ni "2,5" ni "2.0000000000000000001" cuentan trabajos ni
+// nombran a uno.
 
 #include <array>
 #include <optional>

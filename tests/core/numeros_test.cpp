@@ -97,6 +97,30 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTexto{"CerosDelante", "0000000000000000000000032767.2", '.', 32767}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+class LeerEnteroEscritoTest : public ::testing::TestWithParam<CasoTexto> {};
+
+TEST_P(LeerEnteroEscritoTest, EnteroTalComoSeEscribio) {
+    EXPECT_EQ(leerEnteroEscrito(GetParam().texto, GetParam().separador), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeerEnteroEscritoTest,
+    ::testing::Values(
+        CasoTexto{"Entero", " +12 ", '.', 12}, CasoTexto{"CerosDetras", "2,000", ',', 2},
+        CasoTexto{"PuntoConComaDelSistema", "2.0", ',', 2},
+        CasoTexto{"SeparadorAlFinal", "7,", ',', 7}, CasoTexto{"SoloCeros", "-.0", '.', 0},
+        // Cualquier cifra distinta de cero detrás del separador, por lejos
+        // que esté: un double la perdería y lo daría por entero.
+        CasoTexto{"FraccionDiminuta", "2.0000000000000000001", '.', std::nullopt},
+        CasoTexto{"Fraccion", "2,5", ',', std::nullopt},
+        CasoTexto{"ComaSinSerSeparador", "2,0", '.', std::nullopt},
+        CasoTexto{"Vacio", "", '.', std::nullopt}, CasoTexto{"Exponente", "1e3", '.', std::nullopt},
+        // Lo que no cabe queda justo fuera del rango, sin envolverse.
+        CasoTexto{"Maximo", "32767", '.', 32767}, CasoTexto{"Minimo", "-32768", '.', -32768},
+        CasoTexto{"PasadoElMaximo", "99999999999999999999999", '.', 32768},
+        CasoTexto{"PasadoElMinimo", "-99999999999999999999999", '.', -32769}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST(LeerNumeroInicialTest, NumeroConQueEmpiezaElTexto) {
     EXPECT_DOUBLE_EQ(leerNumeroInicial("0.1"), 0.1);
     EXPECT_DOUBLE_EQ(leerNumeroInicial("  -1.5xyz"), -1.5);

@@ -59,4 +59,21 @@ inline std::optional<int> redondeado(const NumeroEscrito& n) {
     return static_cast<int>(v);
 }
 
+// El entero escrito, si la fracción no tiene más que ceros; lo que no cabe en
+// 16 bits, justo fuera del rango por su lado.
+inline std::optional<int> enteroEscrito(const NumeroEscrito& n) {
+    if (n.fraccion.find_first_not_of('0') != std::string::npos) return std::nullopt;
+    const std::size_t primera = n.entera.find_first_not_of('0');
+    const std::string cifras = primera == std::string::npos ? "" : n.entera.substr(primera);
+    long r = 0;
+    if (cifras.size() > 6)
+        r = 32769;
+    else
+        for (const char c : cifras) r = r * 10 + (c - '0');
+    const long v = n.negativo ? -r : r;
+    if (v > 32767) return 32768;
+    if (v < -32768) return -32769;
+    return static_cast<int>(v);
+}
+
 }  // namespace modelo

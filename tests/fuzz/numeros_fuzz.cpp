@@ -1,10 +1,12 @@
 // Las reglas numéricas con cualquier texto y cualquier double, frente a un
-// modelo: leerNumero y leerEntero aceptan lo mismo que el autómata del
-// modelo, el real es el que da strtod en la configuración "C" y el entero el
-// que sale de redondear las cifras escritas; leerNumeroInicial lee lo mismo
-// que strtod del tramo de cifras, signos, puntos y exponentes del principio;
-// redondearEntero redondea al par en los empates; y formatoCentesimas y
-// formatoGeneral escriben textos bien formados que vuelven a dar el valor.
+// modelo: leerNumero, leerEntero y leerEnteroEscrito aceptan lo mismo que el
+// autómata del modelo, el real es el que da strtod en la configuración "C",
+// el entero el que sale de redondear las cifras escritas y el escrito el de
+// las cifras si la fracción no tiene más que ceros; leerNumeroInicial lee lo
+// mismo que strtod del tramo de cifras, signos, puntos y exponentes del
+// principio; redondearEntero redondea al par en los empates; y
+// formatoCentesimas y formatoGeneral escriben textos bien formados que
+// vuelven a dar el valor.
 // El primer byte elige el separador decimal y el resto es el texto; si hay
 // ocho bytes o más detrás, los ocho primeros son además un double.
 #include <algorithm>
@@ -54,6 +56,8 @@ void comprobarTexto(std::string_view texto, char separador) {
     const auto esperado = escrito ? modelo::redondeado(*escrito) : std::nullopt;
     if (entero.has_value() != esperado.has_value() || (entero && *entero != *esperado))
         std::abort();
+    const auto exacto = leerEnteroEscrito(texto, separador);
+    if (exacto != (escrito ? modelo::enteroEscrito(*escrito) : std::nullopt)) std::abort();
 
     // Val: el tramo inicial, tras blancos y tabuladores, de lo que puede ser
     // parte de un número; lo que strtod no lee de él, o infinito, es 0.

@@ -47,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     "El número de trabajos de la trayectoria M1 debe ser un número entero.",
                     1},
+        // Entero tal como se escribe, desde las cifras: un double perdería
+        // la última y lo daría por entero.
+        CasoCuentas{"FraccionDiminuta",
+                    {"1", "1", "1.0000000000000000001", "1"},
+                    {},
+                    "El número de trabajos de la trayectoria M1-->M2 debe ser un número entero.",
+                    3},
         CasoCuentas{"Letras",
                     {"1", "dos", "1", "1"},
                     {},
@@ -61,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"2", "1", "2", "1"},
                     {},
                     "Las trayectorias tienen más trabajos que el problema, que tiene 4.",
-                    3}),
+                    3},
+        // 65537 en 16 bits sería 1.
+        CasoCuentas{"FueraDe16Bits",
+                    {"65537", "1", "1", "1"},
+                    {},
+                    "Las trayectorias tienen más trabajos que el problema, que tiene 4.",
+                    1}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(LectorRutasTest, PreguntaCadaTrayectoriaEnOrdenYSaltaLasVacias) {
@@ -119,10 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"dos\" no es un número de trabajo: el problema no se resuelve."},
         CasoRespuesta{"Fraccion", "2,5",
                       "\"2,5\" no es un número de trabajo: el problema no se resuelve."},
+        CasoRespuesta{"FraccionDiminuta", "4.0000000000000000001",
+                      "\"4.0000000000000000001\" no es un número de trabajo: el problema no se "
+                      "resuelve."},
         CasoRespuesta{"BytesDeControl", std::string("\x01\x00", 2),
                       "\"\\x01\\x00\" no es un número de trabajo: el problema no se resuelve."},
         CasoRespuesta{"Cero", "0", "No existe el trabajo 0: los trabajos van del 1 al 4."},
         CasoRespuesta{"MasQueN", "5", "No existe el trabajo 5: los trabajos van del 1 al 4."},
+        // 65539 en 16 bits sería el 3, que ya está en otra trayectoria.
+        CasoRespuesta{"FueraDe16Bits", "65539",
+                      "No existe el trabajo 65539: los trabajos van del 1 al 4."},
+        CasoRespuesta{"NumeroLargo", std::string(100, '7'),
+                      "No existe el trabajo 7777777777777777777777777777777777777777…: los "
+                      "trabajos van del 1 al 4."},
         CasoRespuesta{"YaEnOtraTrayectoria", "3", "El trabajo 3 ya está en la trayectoria M1."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
