@@ -44,7 +44,8 @@ Problema cargado(int trabajos) {
 void BM_ResolverConDelta(benchmark::State& estado) {
     const Problema base = cargado(static_cast<int>(estado.range(0)));
     // El menor Delta admitido, el que más fechas tope hace cumplir.
-    const double delta = TmaxOrdenLimite(LeerTrabajos(base));
+    const int menor = TmaxOrdenLimite(LeerTrabajos(base));
+    const DeltaEscrito delta{static_cast<double>(menor), aEntero(menor)};
     for (auto _ : estado) {
         estado.PauseTiming();
         Problema p = base;

@@ -16,21 +16,21 @@ std::optional<ProgramaDelta> ResolverConDelta(const std::vector<TrabajoUnaMaquin
     return ProgramaDelta{std::move(*secuencia), m.tmax, m.sumaFin};
 }
 
-Resultado<double> LeerDelta(std::string_view texto, char separadorDecimal) {
+Resultado<DeltaEscrito> LeerDelta(std::string_view texto, char separadorDecimal) {
     if (texto.empty()) return Rechazo{"Introduzca un valor de delta", Dato::Delta};
-    const auto delta = leerNumero(texto, separadorDecimal);
-    if (!delta) return Rechazo{"El valor de delta debe ser un número.", Dato::Delta};
-    return *delta;
+    const auto valor = leerNumero(texto, separadorDecimal);
+    if (!valor) return Rechazo{"El valor de delta debe ser un número.", Dato::Delta};
+    return DeltaEscrito{*valor, leerEntero(texto, separadorDecimal)};
 }
 
-Resultado<SolucionDelta> ResolverConDelta(Problema& p, double delta) {
-    if (delta < 0) return Rechazo{"No se admiten valores negativos para delta", Dato::Delta};
+Resultado<SolucionDelta> ResolverConDelta(Problema& p, const DeltaEscrito& delta) {
+    if (delta.valor < 0) return Rechazo{"No se admiten valores negativos para delta", Dato::Delta};
     const std::vector<TrabajoUnaMaquina> trabajos = LeerTrabajos(p);
     if (auto validos = ComprobarTrabajos(trabajos); !validos) return validos.rechazo();
-    if (const int menor = TmaxOrdenLimite(trabajos); delta < menor)
+    if (const int menor = TmaxOrdenLimite(trabajos); delta.valor < menor)
         return Rechazo{"No se puede resolver el problema debido a queTmax = " +
                        std::to_string(menor) + "\r\nque es máspequeño que el valor introducido."};
-    const auto entero = redondearEntero(delta);
+    const auto& entero = delta.entero;
     if (!entero)
         return Rechazo{"El valor de delta no cabe en un entero de 16 bits (hasta " +
                            std::to_string(kEnteroMax) + ").",

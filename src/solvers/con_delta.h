@@ -37,20 +37,27 @@ struct SolucionDelta {
     float fmedio = 0;  // suma de los fines entre N, en simple precisión
 };
 
+// Delta es un real: se compara con su valor y se resuelve con el entero más
+// cercano a lo escrito, redondeado desde las cifras como cualquier entero que
+// se teclea (leerEntero, al par en un empate): "2.5000000000000000001" se
+// resuelve con 3, aunque su valor como double sea 2,5.
+struct DeltaEscrito {
+    double valor = 0;
+    std::optional<Entero> entero;  // nada si no cabe en 16 bits
+};
+
 // El Delta escrito por el usuario, con el separador decimal del sistema o
 // con punto. Rechaza, con Dato::Delta, una caja vacía y un texto que no es
 // un número; su valor lo comprueba ResolverConDelta.
-Resultado<double> LeerDelta(std::string_view texto, char separadorDecimal);
+Resultado<DeltaEscrito> LeerDelta(std::string_view texto, char separadorDecimal);
 
-// Resuelve el problema cargado con el Delta escrito por el usuario. Se
-// compara con su valor real y se resuelve con el entero más cercano (al par
-// en caso de empate). Rechaza, sin cambiar nada, un Delta negativo (con
-// Dato::Delta), los datos que no pasan ComprobarTrabajos, un Delta menor que el
-// retraso máximo del orden por fecha límite, y un Delta o una fecha tope que
-// no caben en 16 bits (estos dos con Dato::Delta). Si lo acepta,
-// guarda las fechas límite en la tabla B (GuardarLimites) y deja en la tabla
-// A el inicio y el fin de cada trabajo, en orden de fin, con sus propias
-// fechas límite.
-Resultado<SolucionDelta> ResolverConDelta(Problema& p, double delta);
+// Resuelve el problema cargado con el Delta escrito por el usuario. Rechaza,
+// sin cambiar nada, un Delta negativo (con Dato::Delta), los datos que no
+// pasan ComprobarTrabajos, un Delta menor que el retraso máximo del orden por
+// fecha límite, y un Delta o una fecha tope que no caben en 16 bits (estos
+// dos con Dato::Delta). Si lo acepta, guarda las fechas límite en la tabla B
+// (GuardarLimites) y deja en la tabla A el inicio y el fin de cada trabajo,
+// en orden de fin, con sus propias fechas límite.
+Resultado<SolucionDelta> ResolverConDelta(Problema& p, const DeltaEscrito& delta);
 
 }  // namespace cronavel

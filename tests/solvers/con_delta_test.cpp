@@ -135,9 +135,16 @@ TEST(ResolverConDeltaTest, ConCeroYFechasHolgadasDecideSoloLaRegla) {
 // fecha 2).
 const std::vector<TrabajoUnaMaquina> kRetrasoTres{{3, 6}, {5, 2}};
 
+// El Delta de una caja en la que se escribió `texto`, con coma decimal.
+DeltaEscrito escrito(const char* texto) {
+    const auto d = LeerDelta(texto, ',');
+    EXPECT_TRUE(d) << texto;
+    return d ? *d : DeltaEscrito{};
+}
+
 TEST(ResolverConDeltaProblemaTest, ElRetrasoDelOrdenPorFechaSeAceptaYLaTablaQuedaPorFin) {
     Problema p = cargar(kRetrasoTres);
-    const auto s = ResolverConDelta(p, 3.0);
+    const auto s = ResolverConDelta(p, escrito("3"));
     ASSERT_TRUE(s);
     EXPECT_EQ(s->tmax, 3);
     EXPECT_EQ(s->fmedio, 6.5f);  // fines 5 y 8
@@ -152,13 +159,20 @@ TEST(ResolverConDeltaProblemaTest, SeComparaElValorRealYSeResuelveConElEnteroMas
     // Con Delta 3 el trabajo 2 tendría que acabar en 5; con 4 puede ir
     // delante del 3 y la suma de fines baja de 20 a 16.
     Problema p = cargar({{3, 6}, {5, 2}, {1, 4}});
-    const auto s = ResolverConDelta(p, 3.5);
+    const auto s = ResolverConDelta(p, escrito("3,5"));
     ASSERT_TRUE(s);
     EXPECT_EQ(finesPorNumero(p), (std::vector<int>{9, 6, 1}));
     EXPECT_EQ(s->tmax, 4);
     Problema q = cargar({{3, 6}, {5, 2}, {1, 4}});
-    ASSERT_TRUE(ResolverConDelta(q, 4.0));
+    ASSERT_TRUE(ResolverConDelta(q, escrito("4")));
     EXPECT_EQ(q.Trabajos, p.Trabajos);
+    // El entero sale de las cifras escritas: como double sería 3,5 y se
+    // resolvería con 4.
+    Problema r = cargar({{3, 6}, {5, 2}, {1, 4}});
+    const auto casi = ResolverConDelta(r, escrito("3,4999999999999999999"));
+    ASSERT_TRUE(casi);
+    EXPECT_EQ(casi->tmax, 3);
+    EXPECT_EQ(finesPorNumero(r), (std::vector<int>{9, 5, 6}));
 }
 
 struct CasoLeerDelta {
@@ -166,6 +180,7 @@ struct CasoLeerDelta {
     const char* texto;
     char separador;
     std::optional<double> valor;  // sin valor, el texto se rechaza con `motivo`
+    std::optional<int> entero;
     const char* motivo;
 };
 
@@ -176,7 +191,8 @@ TEST_P(LeerDeltaTest, ValorORechazoConElFocoEnDelta) {
     const auto delta = LeerDelta(c.texto, c.separador);
     if (c.valor) {
         ASSERT_TRUE(delta) << delta.rechazo().motivo;
-        EXPECT_EQ(*delta, *c.valor);
+        EXPECT_EQ(delta->valor, *c.valor);
+        EXPECT_EQ(delta->entero, c.entero);
         return;
     }
     ASSERT_FALSE(delta);
@@ -186,23 +202,28 @@ TEST_P(LeerDeltaTest, ValorORechazoConElFocoEnDelta) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LeerDeltaTest,
-    ::testing::Values(CasoLeerDelta{"Vacio", "", ',', std::nullopt, "Introduzca un valor de delta"},
-                      CasoLeerDelta{"SoloBlancos", "  ", ',', std::nullopt,
-                                    "El valor de delta debe ser un número."},
-                      CasoLeerDelta{"Letras", "tres", ',', std::nullopt,
-                                    "El valor de delta debe ser un número."},
-                      CasoLeerDelta{"ComaSinSerElSeparador", "2,5", '.', std::nullopt,
-                                    "El valor de delta debe ser un número."},
-                      CasoLeerDelta{"ConElSeparadorDelSistema", "2,5", ',', 2.5, ""},
-                      CasoLeerDelta{"ElPuntoSiempreVale", " 3.5 ", ',', 3.5, ""},
-                      // Que no sea negativo lo comprueba quien resuelve.
-                      CasoLeerDelta{"NegativoSeLee", "-1", '.', -1.0, ""}),
+    ::testing::Values(
+        CasoLeerDelta{"Vacio", "", ',', std::nullopt, std::nullopt, "Introduzca un valor de delta"},
+        CasoLeerDelta{"SoloBlancos", "  ", ',', std::nullopt, std::nullopt,
+                      "El valor de delta debe ser un número."},
+        CasoLeerDelta{"Letras", "tres", ',', std::nullopt, std::nullopt,
+                      "El valor de delta debe ser un número."},
+        CasoLeerDelta{"ComaSinSerElSeparador", "2,5", '.', std::nullopt, std::nullopt,
+                      "El valor de delta debe ser un número."},
+        CasoLeerDelta{"ConElSeparadorDelSistema", "2,5", ',', 2.5, 2, ""},
+        CasoLeerDelta{"ElPuntoSiempreVale", " 3.5 ", ',', 3.5, 4, ""},
+        // El entero sale de las cifras, no del double, que ya es 2,5.
+        CasoLeerDelta{"PasadoElMedioPorPoco", "2,5000000000000000001", ',', 2.5, 3, ""},
+        // Que no sea negativo, o que quepa en 16 bits, lo comprueba quien
+        // resuelve.
+        CasoLeerDelta{"NegativoSeLee", "-1", '.', -1.0, -1, ""},
+        CasoLeerDelta{"EnteroQueNoCabe", "32767.5", '.', 32767.5, std::nullopt, ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoRechazoDelta {
     const char* nombre;
     std::vector<TrabajoUnaMaquina> trabajos;
-    double delta;
+    const char* delta;  // escrito con coma decimal
     std::string motivo;
     Dato dato;
 };
@@ -213,9 +234,9 @@ TEST_P(RechazoDeltaTest, AvisaYNoCambiaNada) {
     const CasoRechazoDelta& c = GetParam();
     Problema p = cargar(c.trabajos);
     // Lo que dejó una solución aceptada antes, si la instancia la admite.
-    static_cast<void>(ResolverConDelta(p, 100.0));
+    static_cast<void>(ResolverConDelta(p, escrito("100")));
     const Problema antes = p;
-    const auto s = ResolverConDelta(p, c.delta);
+    const auto s = ResolverConDelta(p, escrito(c.delta));
     ASSERT_FALSE(s);
     EXPECT_EQ(s.rechazo().motivo, c.motivo);
     EXPECT_EQ(s.rechazo().dato, c.dato);
@@ -226,27 +247,27 @@ TEST_P(RechazoDeltaTest, AvisaYNoCambiaNada) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, RechazoDeltaTest,
     ::testing::Values(
-        CasoRechazoDelta{"MenorQueElRetrasoDelOrdenPorFecha", kRetrasoTres, 2.5,
+        CasoRechazoDelta{"MenorQueElRetrasoDelOrdenPorFecha", kRetrasoTres, "2,5",
                          "No se puede resolver el problema debido a queTmax = 3\r\nque es "
                          "máspequeño que el valor introducido.",
                          Dato::Ninguno},
         // Antes que nada, aunque los datos tampoco valgan.
         CasoRechazoDelta{"Negativo",
                          {{3, 6}, {-5, 2}},
-                         -0.5,
+                         "-0,5",
                          "No se admiten valores negativos para delta",
                          Dato::Delta},
-        CasoRechazoDelta{"DeltaNoCabe", kRetrasoTres, 32767.5,
+        CasoRechazoDelta{"DeltaNoCabe", kRetrasoTres, "32767,5",
                          "El valor de delta no cabe en un entero de 16 bits (hasta 32767).",
                          Dato::Delta},
         CasoRechazoDelta{"FechaTopeNoCabe",
                          {{3, 32000}, {5, 2}},
-                         800,
+                         "800",
                          "La fecha límite del trabajo 1 más delta (32800) pasa de 32767.",
                          Dato::Delta},
         CasoRechazoDelta{"TiempoNegativo",
                          {{3, 6}, {-5, 2}},
-                         10,
+                         "10",
                          "El tiempo de proceso del trabajo 2 es negativo (-5).",
                          Dato::Ninguno}),
     [](const auto& info) { return std::string(info.param.nombre); });
