@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ordenar.h"
+#include "solvers/pasos_johnson.h"
 
 namespace cronavel {
 
@@ -36,7 +37,8 @@ Resultado<> comprobarTiempos(const std::vector<TiemposF2>& tiempos) {
 
 }  // namespace
 
-Resultado<ProgramaTaller> ReglaJohnson(const std::vector<TiemposF2>& tiempos) {
+Resultado<ProgramaTaller> ReglaJohnson(const std::vector<TiemposF2>& tiempos, PasosJohnson* pasos) {
+    if (pasos) *pasos = {};
     if (auto valido = comprobarTiempos(tiempos); !valido) return valido.rechazo();
     std::vector<ParJohnson> pares;
     std::vector<int> maquina1;
@@ -47,11 +49,18 @@ Resultado<ProgramaTaller> ReglaJohnson(const std::vector<TiemposF2>& tiempos) {
         maquina2.push_back(x.maquina2);
     }
     ProgramaTaller programa;
-    programa.maquinas.push_back(TramosSinHuecos(SecuenciaJohnson(pares), maquina1));
+    std::vector<PasoJohnson> construccion;
+    programa.maquinas.push_back(
+        TramosSinHuecos(SecuenciaJohnson(pares, pasos ? &construccion : nullptr), maquina1));
     programa.maquinas.push_back(PasadaAdelante(programa.maquinas[0], maquina2));
     if (auto finales = ComprobarFinales(programa.maquinas[1], 2); !finales)
         return finales.rechazo();
     for (const Tramo& t : programa.maquinas[1]) programa.cmax = std::max(programa.cmax, t.fin);
+    if (pasos) {
+        pasos->tiempos = tiempos;
+        pasos->construccion = std::move(construccion);
+        pasos->programa = programa;
+    }
     return programa;
 }
 
@@ -65,9 +74,9 @@ std::vector<TiemposF2> TiemposPorNumero(const Problema& p) {
     return tiempos;
 }
 
-Resultado<Entero> ResolverJohnson(Problema& p) {
+Resultado<Entero> ResolverJohnson(Problema& p, PasosJohnson* pasos) {
     const int n = p.NumTrabajos();
-    const auto programa = ReglaJohnson(TiemposPorNumero(p));
+    const auto programa = ReglaJohnson(TiemposPorNumero(p), pasos);
     if (!programa) return programa.rechazo();
 
     Restablecer(p, p.Trabajos);

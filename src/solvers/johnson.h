@@ -36,10 +36,14 @@ struct ProgramaTaller {
     long long cmax = 0;
 };
 
+class PasosJohnson;
+
 // Regla de Johnson sobre los tiempos (tiempos[k] son los del trabajo k + 1).
 // Rechaza una lista vacía, un tiempo negativo o no menor que 30000, una suma
-// de la máquina 1 o un final de la máquina 2 por encima de 32767.
-Resultado<ProgramaTaller> ReglaJohnson(const std::vector<TiemposF2>& tiempos);
+// de la máquina 1 o un final de la máquina 2 por encima de 32767. Con
+// `pasos`, anota en él sus pasos (pasos_johnson.h); si rechaza, lo deja vacío.
+Resultado<ProgramaTaller> ReglaJohnson(const std::vector<TiemposF2>& tiempos,
+                                       PasosJohnson* pasos = nullptr);
 
 // Los tiempos del problema cargado (tabla A: máquina 1 en `proceso`, máquina
 // 2 en `limite`) por número de trabajo, como quedarán tras Restablecer.
@@ -49,7 +53,7 @@ std::vector<TiemposF2> TiemposPorNumero(const Problema& p);
 // en `limite`): calcula el programa y, si vale, restablece la tabla A, crea
 // la tabla B con los tiempos de la máquina 2, escribe los tiempos de las dos
 // máquinas y las deja ordenadas por fin. Devuelve el makespan. Si rechaza la
-// instancia no cambia nada.
-Resultado<Entero> ResolverJohnson(Problema& p);
+// instancia no cambia nada. Con `pasos`, como ReglaJohnson.
+Resultado<Entero> ResolverJohnson(Problema& p, PasosJohnson* pasos = nullptr);
 
 }  // namespace cronavel

@@ -5,10 +5,12 @@
 #include <stdexcept>
 
 #include "core/ordenar.h"
+#include "solvers/pasos_dos_extremos.h"
 
 namespace cronavel {
 
-std::vector<std::size_t> SecuenciaJohnson(const std::vector<ParJohnson>& pares) {
+std::vector<std::size_t> SecuenciaJohnson(const std::vector<ParJohnson>& pares,
+                                          std::vector<PasoJohnson>* pasos) {
     std::vector<std::size_t> delante;
     std::vector<std::size_t> detras;
     for (std::size_t k = 0; k < pares.size(); ++k)
@@ -21,6 +23,7 @@ std::vector<std::size_t> SecuenciaJohnson(const std::vector<ParJohnson>& pares) 
     std::stable_sort(detras.begin(), detras.end(), [&](std::size_t a, std::size_t b) {
         return pares[a].segundo < pares[b].segundo;
     });
+    if (pasos) AnotarPasosJohnson(pares, delante, detras, *pasos);
     delante.insert(delante.end(), detras.rbegin(), detras.rend());
     return delante;
 }

@@ -21,6 +21,8 @@ struct ParJohnson {
     int segundo = 0;
 };
 
+struct PasoJohnson;
+
 // Construcción de Johnson por los dos extremos.
 //
 // Regla: en cada paso, entre los trabajos pendientes, el menor tiempo
@@ -36,7 +38,10 @@ struct ParJohnson {
 // búsquedas del barrido; quien llama rechaza los demás.
 //
 // Devuelve las posiciones de `pares` (desde 0) en el orden de la secuencia.
-std::vector<std::size_t> SecuenciaJohnson(const std::vector<ParJohnson>& pares);
+// Con `pasos`, anota en él los pasos de la regla tal como se enseña
+// (pasos_dos_extremos.h), en O(N) más.
+std::vector<std::size_t> SecuenciaJohnson(const std::vector<ParJohnson>& pares,
+                                          std::vector<PasoJohnson>* pasos = nullptr);
 
 // Inicio y fin de una operación.
 struct Tramo {
