@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/ordenar.h"
+#include "solvers/pasos_johnson_f3.h"
 #include "solvers/taller.h"
 
 namespace cronavel {
@@ -59,21 +60,36 @@ void tomarTiempos(const Problema& p, const TablaTrabajos& tabla, Entero TiemposT
 
 }  // namespace
 
-Resultado<bool> MaquinaIntermediaDominada(const std::vector<TiemposTres>& tiempos) {
+Resultado<bool> MaquinaIntermediaDominada(const std::vector<TiemposTres>& tiempos,
+                                          PasosJohnsonF3* pasos) {
+    if (pasos) *pasos = {};
     if (auto valido = comprobarTiempos(tiempos, kTiempoMaximoDominancia); !valido)
         return valido.rechazo();
-    int mayor2 = 0;
-    int menor1 = kTiempoMaximoDominancia;
-    int menor3 = kTiempoMaximoDominancia;
-    for (const TiemposTres& t : tiempos) {
-        mayor2 = std::max<int>(mayor2, t.maquina2);
-        menor1 = std::min<int>(menor1, t.maquina1);
-        menor3 = std::min<int>(menor3, t.maquina3);
+    // Cada búsqueda se queda con el primer trabajo que da su extremo.
+    PasosJohnsonF3::Dominancia d{0, 0, kTiempoMaximoDominancia, 0, kTiempoMaximoDominancia, 0};
+    for (std::size_t k = 0; k < tiempos.size(); ++k) {
+        const TiemposTres& t = tiempos[k];
+        const int numero = static_cast<int>(k) + 1;
+        if (k == 0 || t.maquina2 > d.mayor2) {
+            d.mayor2 = t.maquina2;
+            d.conMayor2 = numero;
+        }
+        if (t.maquina1 < d.menor1) {
+            d.menor1 = t.maquina1;
+            d.conMenor1 = numero;
+        }
+        if (t.maquina3 < d.menor3) {
+            d.menor3 = t.maquina3;
+            d.conMenor3 = numero;
+        }
     }
-    return !(mayor2 > menor1 && mayor2 > menor3);
+    d.dominada = !(d.mayor2 > d.menor1 && d.mayor2 > d.menor3);
+    if (pasos) pasos->dominancia = d;
+    return d.dominada;
 }
 
-Resultado<ProgramaTaller> ReglaJohnsonF3(const std::vector<TiemposTres>& tiempos) {
+Resultado<ProgramaTaller> ReglaJohnsonF3(const std::vector<TiemposTres>& tiempos,
+                                         PasosJohnsonF3* pasos) {
     if (auto valido = comprobarTiempos(tiempos, kTiempoMaximoJohnson); !valido)
         return valido.rechazo();
     if (auto sumas = comprobarSumas(tiempos); !sumas) return sumas.rechazo();
@@ -88,7 +104,9 @@ Resultado<ProgramaTaller> ReglaJohnsonF3(const std::vector<TiemposTres>& tiempos
     // por orden de salida, a igual fin por número, los desordenaría cuando un
     // tiempo 0 en la máquina 1 hace salir a la vez a dos trabajos, y el
     // programa dejaría de ser óptimo.
-    const std::vector<std::size_t> secuencia = SecuenciaJohnson(pares);
+    std::vector<PasoJohnson> construccion;
+    const std::vector<std::size_t> secuencia =
+        SecuenciaJohnson(pares, pasos ? &construccion : nullptr);
     ProgramaTaller programa;
     programa.maquinas.push_back(TramosSinHuecos(secuencia, duracion[0]));
     for (std::size_t m = 1; m < 3; ++m) {
@@ -99,27 +117,37 @@ Resultado<ProgramaTaller> ReglaJohnsonF3(const std::vector<TiemposTres>& tiempos
             return finales.rechazo();
     }
     for (const Tramo& t : programa.maquinas[2]) programa.cmax = std::max(programa.cmax, t.fin);
+    if (pasos) {
+        pasos->tiempos = tiempos;
+        pasos->construccion = std::move(construccion);
+        pasos->programa = programa;
+    }
     return programa;
 }
 
-Resultado<Entero> ResolverJohnsonF3(Problema& p) {
+Resultado<Entero> ResolverJohnsonF3(Problema& p, PasosJohnsonF3* pasos) {
     std::vector<TiemposTres> tiempos(static_cast<std::size_t>(std::max<int>(p.NumTrabajos(), 0)));
     tomarTiempos(p, p.Trabajos, &TiemposTres::maquina1, tiempos);
     tomarTiempos(p, p.Trabajos2, &TiemposTres::maquina2, tiempos);
     tomarTiempos(p, p.Trabajos3, &TiemposTres::maquina3, tiempos);
-    const auto dominada = MaquinaIntermediaDominada(tiempos);
+    const auto dominada = MaquinaIntermediaDominada(tiempos, pasos);
     if (!dominada) return dominada.rechazo();
     std::optional<ProgramaTaller> programa;
     if (*dominada) {
-        auto calculado = ReglaJohnsonF3(tiempos);
-        if (!calculado) return calculado.rechazo();
+        auto calculado = ReglaJohnsonF3(tiempos, pasos);
+        if (!calculado) {
+            if (pasos) *pasos = {};
+            return calculado.rechazo();
+        }
         programa = std::move(*calculado);
     }
     Restablecer(p, p.Trabajos);
     Restablecer(p, p.Trabajos2);
     Restablecer(p, p.Trabajos3);
-    if (!programa)
+    if (!programa) {
+        if (pasos) *pasos = {};
         return Rechazo{"La máquina intermedia no está dominada", Dato::MaquinaIntermedia};
+    }
     EscribirTramos(p, p.Trabajos, programa->maquinas[0]);
     EscribirTramos(p, p.Trabajos2, programa->maquinas[1]);
     EscribirTramos(p, p.Trabajos3, programa->maquinas[2]);
