@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ordenar.h"
+#include "solvers/pasos_jackson.h"
 
 namespace cronavel {
 
@@ -71,28 +72,40 @@ Resultado<> comprobarTiempos(const std::vector<TiemposF2>& tiempos, const RutasJ
 }
 
 // Los trabajos de un bloque en el orden de Johnson, como posiciones desde 0.
+// Con `pasos`, anota los de la construcción sobre las posiciones de `lista`.
 std::vector<std::size_t> secuenciaBloque(const std::vector<Entero>& lista,
                                          const std::vector<int>& primera,
-                                         const std::vector<int>& segunda) {
+                                         const std::vector<int>& segunda,
+                                         std::vector<PasoJohnson>* pasos) {
     std::vector<ParJohnson> pares;
     for (const Entero j : lista) pares.push_back({primera[posicion(j)], segunda[posicion(j)]});
     std::vector<std::size_t> trabajos;
-    for (const std::size_t k : SecuenciaJohnson(pares)) trabajos.push_back(posicion(lista[k]));
+    for (const std::size_t k : SecuenciaJohnson(pares, pasos))
+        trabajos.push_back(posicion(lista[k]));
     return trabajos;
 }
 
 // Una máquina procesa `lista` en orden desde `reloj`; cada trabajo espera a
 // que termine su operación en la otra máquina (`antes`, {0, 0} si no la
-// tiene). Devuelve el instante en que la máquina queda libre.
+// tiene). Devuelve el instante en que la máquina queda libre. Con
+// `colocaciones`, anota cada operación; `segunda` dice si lo es.
 long long pasada(const std::vector<Entero>& lista, const std::vector<Tramo>& antes,
-                 const std::vector<int>& duracion, long long reloj, std::vector<Tramo>& tramos) {
+                 const std::vector<int>& duracion, long long reloj, std::vector<Tramo>& tramos,
+                 bool segunda, std::vector<PasosJackson::Colocacion>* colocaciones) {
     for (const Entero j : lista) {
         Tramo& t = tramos[posicion(j)];
+        const long long libre = reloj;
         t.inicio = std::max(reloj, antes[posicion(j)].fin);
         reloj = t.inicio + duracion[posicion(j)];
         t.fin = reloj;
+        if (colocaciones)
+            colocaciones->push_back({j, segunda, libre, antes[posicion(j)].fin, t.inicio, t.fin});
     }
     return reloj;
+}
+
+std::vector<int> numeros(const std::vector<Entero>& lista) {
+    return std::vector<int>(lista.begin(), lista.end());
 }
 
 }  // namespace
@@ -103,9 +116,23 @@ void OrdenarListaPorFin(std::vector<Entero>& lista, const std::vector<Tramo>& tr
     });
 }
 
-Resultado<ProgramaTaller> ReglaJackson(const std::vector<TiemposF2>& tiempos, RutasJ2 rutas) {
-    if (auto validas = comprobarTrabajos(rutas, tiempos.size()); !validas) return validas.rechazo();
-    if (auto validos = comprobarTiempos(tiempos, rutas); !validos) return validos.rechazo();
+Resultado<ProgramaTaller> ReglaJackson(const std::vector<TiemposF2>& tiempos, RutasJ2 rutas,
+                                       PasosJackson* pasos) {
+    if (pasos) {
+        *pasos = {};
+        pasos->soloM1 = numeros(rutas.ListaM1);
+        pasos->soloM2 = numeros(rutas.ListaM2);
+        pasos->M1M2 = numeros(rutas.ListaM1M2);
+        pasos->M2M1 = numeros(rutas.ListaM2M1);
+    }
+    const auto rechazar = [pasos](const Rechazo& r) {
+        if (pasos) *pasos = {};
+        return r;
+    };
+    if (auto validas = comprobarTrabajos(rutas, tiempos.size()); !validas)
+        return rechazar(validas.rechazo());
+    if (auto validos = comprobarTiempos(tiempos, rutas); !validos)
+        return rechazar(validos.rechazo());
     Duraciones d;
     for (const TiemposF2& t : tiempos) {
         d.maquina1.push_back(t.maquina1);
@@ -113,33 +140,41 @@ Resultado<ProgramaTaller> ReglaJackson(const std::vector<TiemposF2>& tiempos, Ru
     }
     // Los dos bloques empiezan en 0 en su primera máquina, así que sus primeras
     // operaciones están cronometradas antes de colocar ninguna segunda.
-    std::vector<Tramo> m1 =
-        TramosSinHuecos(secuenciaBloque(rutas.ListaM1M2, d.maquina1, d.maquina2), d.maquina1);
-    std::vector<Tramo> m2 =
-        TramosSinHuecos(secuenciaBloque(rutas.ListaM2M1, d.maquina2, d.maquina1), d.maquina2);
+    std::vector<Tramo> m1 = TramosSinHuecos(secuenciaBloque(rutas.ListaM1M2, d.maquina1, d.maquina2,
+                                                            pasos ? &pasos->bloqueM1M2 : nullptr),
+                                            d.maquina1);
+    std::vector<Tramo> m2 = TramosSinHuecos(secuenciaBloque(rutas.ListaM2M1, d.maquina2, d.maquina1,
+                                                            pasos ? &pasos->bloqueM2M1 : nullptr),
+                                            d.maquina2);
     OrdenarListaPorFin(rutas.ListaM1M2, m1);
     OrdenarListaPorFin(rutas.ListaM2M1, m2);
     long long reloj1 = rutas.ListaM1M2.empty() ? 0 : m1[posicion(rutas.ListaM1M2.back())].fin;
     long long reloj2 = rutas.ListaM2M1.empty() ? 0 : m2[posicion(rutas.ListaM2M1.back())].fin;
-    reloj1 = pasada(rutas.ListaM1, m2, d.maquina1, reloj1, m1);
-    pasada(rutas.ListaM2M1, m2, d.maquina1, reloj1, m1);
-    reloj2 = pasada(rutas.ListaM2, m1, d.maquina2, reloj2, m2);
-    pasada(rutas.ListaM1M2, m1, d.maquina2, reloj2, m2);
+    std::vector<PasosJackson::Colocacion>* ensamblaje1 = pasos ? &pasos->ensamblaje1 : nullptr;
+    std::vector<PasosJackson::Colocacion>* ensamblaje2 = pasos ? &pasos->ensamblaje2 : nullptr;
+    reloj1 = pasada(rutas.ListaM1, m2, d.maquina1, reloj1, m1, false, ensamblaje1);
+    pasada(rutas.ListaM2M1, m2, d.maquina1, reloj1, m1, true, ensamblaje1);
+    reloj2 = pasada(rutas.ListaM2, m1, d.maquina2, reloj2, m2, false, ensamblaje2);
+    pasada(rutas.ListaM1M2, m1, d.maquina2, reloj2, m2, true, ensamblaje2);
 
     ProgramaTaller programa;
     programa.maquinas = {std::move(m1), std::move(m2)};
     for (int m = 0; m < 2; ++m) {
         if (auto finales = ComprobarFinales(programa.maquinas[static_cast<std::size_t>(m)], m + 1);
             !finales)
-            return finales.rechazo();
+            return rechazar(finales.rechazo());
         for (const Tramo& t : programa.maquinas[static_cast<std::size_t>(m)])
             programa.cmax = std::max(programa.cmax, t.fin);
+    }
+    if (pasos) {
+        pasos->tiempos = tiempos;
+        pasos->programa = programa;
     }
     return programa;
 }
 
-Resultado<Entero> ResolverJackson(Problema& p, const RutasJ2& rutas) {
-    const auto programa = ReglaJackson(TiemposPorNumero(p), rutas);
+Resultado<Entero> ResolverJackson(Problema& p, const RutasJ2& rutas, PasosJackson* pasos) {
+    const auto programa = ReglaJackson(TiemposPorNumero(p), rutas, pasos);
     if (!programa) return programa.rechazo();
 
     Restablecer(p, p.Trabajos);

@@ -37,19 +37,24 @@ struct RutasJ2 {
 // orden de la lista.
 void OrdenarListaPorFin(std::vector<Entero>& lista, const std::vector<Tramo>& tramos);
 
+class PasosJackson;
+
 // Regla de Jackson (tiempos[k] son los del trabajo k + 1). Rechaza un número
 // de trabajo fuera de 1..N o que figure más de una vez, un tiempo negativo
 // de una operación de las listas, un tiempo no menor que 30000 de un trabajo
 // de los bloques y un final por encima de 32767. Los tramos de un trabajo
-// que no pasa por una máquina quedan en {0, 0}.
-Resultado<ProgramaTaller> ReglaJackson(const std::vector<TiemposF2>& tiempos, RutasJ2 rutas);
+// que no pasa por una máquina quedan en {0, 0}. Con `pasos`, anota en él sus
+// pasos (pasos_jackson.h); si rechaza, lo deja vacío.
+Resultado<ProgramaTaller> ReglaJackson(const std::vector<TiemposF2>& tiempos, RutasJ2 rutas,
+                                       PasosJackson* pasos = nullptr);
 
 // Resuelve el problema cargado (tabla A: máquina 1 en `proceso`, máquina 2
 // en `limite`) con las rutas dadas: si la instancia no cabe o las rutas no
 // valen lo rechaza sin cambiar nada; si no, restablece la tabla A, crea la
 // tabla B con una fila por trabajo que pasa por la máquina 2 (la fila j es
 // la del trabajo j; las demás, a cero), escribe los tiempos de las dos
-// máquinas, las deja ordenadas por fin y devuelve el makespan.
-Resultado<Entero> ResolverJackson(Problema& p, const RutasJ2& rutas);
+// máquinas, las deja ordenadas por fin y devuelve el makespan. Con `pasos`,
+// como ReglaJackson.
+Resultado<Entero> ResolverJackson(Problema& p, const RutasJ2& rutas, PasosJackson* pasos = nullptr);
 
 }  // namespace cronavel
