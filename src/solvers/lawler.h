@@ -42,18 +42,24 @@ struct ProgramaLawler {
     long long coste = 0;
 };
 
+class PasosLawler;
+
 // Regla de Lawler sobre los trabajos (trabajos[k] es el trabajo k + 1, el
 // nodo k + 1 del grafo). Rechaza un grafo de otro número de nodos, un grafo
 // con ciclos, un tiempo de proceso negativo o una suma de tiempos por encima
-// de 32767.
+// de 32767. Con `pasos`, anota en él sus decisiones (pasos_lawler.h); si
+// rechaza, lo deja vacío.
 Resultado<ProgramaLawler> ReglaLawler(const std::vector<TiemposUnaMaquina>& trabajos,
-                                      const MatrizArcos& grafo, FuncionCoste tipo);
+                                      const MatrizArcos& grafo, FuncionCoste tipo,
+                                      PasosLawler* pasos = nullptr);
 
 // Resuelve el problema cargado con su grafo: comprueba que hay un nodo por
 // trabajo (Dato::NodosGrafo) y que el grafo no tiene ciclos
 // (Dato::CicloGrafo), calcula el programa y, si vale, restablece la tabla A,
-// escribe inicio y fin y la deja ordenada por fin. Devuelve el mayor coste. Si rechaza, la tabla A
-// y el grafo quedan como estaban.
-Resultado<Entero> MinimizarCosteMaximo(Problema& p, FuncionCoste tipo);
+// escribe inicio y fin y la deja ordenada por fin. Devuelve el mayor coste.
+// Si rechaza, la tabla A y el grafo quedan como estaban. Con `pasos`, como
+// ReglaLawler.
+Resultado<Entero> MinimizarCosteMaximo(Problema& p, FuncionCoste tipo,
+                                       PasosLawler* pasos = nullptr);
 
 }  // namespace cronavel
