@@ -1,4 +1,5 @@
 #include "solvers/cadenas.h"
+#include "solvers/pasos_cadenas.h"
 #include "solvers/procesos.h"
 
 #include <algorithm>
@@ -23,14 +24,17 @@ void OrdenarCadenas(std::vector<Cadena>& cadenas) {
 }
 
 Resultado<ProgramaCadenas> ResolverCadenas(const std::vector<int>& proceso,
-                                           const CadenasEscritas& cadenas) {
+                                           const CadenasEscritas& cadenas, PasosCadenas* pasos) {
+    if (pasos) *pasos = {};
     if (const auto suma = ComprobarProcesos(proceso); !suma) return suma.rechazo();
 
     ProgramaCadenas programa;
     for (std::size_t j = 0; j < cadenas.size(); ++j) {
         // Sin trabajos, su cociente no sería un número y no se podría ordenar.
-        if (cadenas[j].empty())
+        if (cadenas[j].empty()) {
+            if (pasos) *pasos = {};
             return Rechazo{"La cadena " + std::to_string(j + 1) + " está vacía."};
+        }
         Cadena c;
         c.numero = static_cast<Entero>(j + 1);
         c.longitud = static_cast<Entero>(cadenas[j].size());
@@ -38,6 +42,10 @@ Resultado<ProgramaCadenas> ResolverCadenas(const std::vector<int>& proceso,
         for (int k : cadenas[j])
             c.procesoTotal = static_cast<Entero>(c.procesoTotal + proceso.at(k - 1));
         programa.cadenas.push_back(c);
+        if (pasos) {
+            pasos->porNumero.push_back(c);
+            pasos->cocientes.push_back(cociente(c));
+        }
     }
     OrdenarCadenas(programa.cadenas);
 
@@ -51,10 +59,17 @@ Resultado<ProgramaCadenas> ResolverCadenas(const std::vector<int>& proceso,
             tramo.fin = t;
         }
     programa.fin = static_cast<Entero>(t);
+    if (pasos) {
+        pasos->proceso = proceso;
+        pasos->cadenas = cadenas;
+        pasos->orden = programa.cadenas;
+        pasos->tramos = programa.tramos;
+    }
     return programa;
 }
 
-Resultado<Entero> ResolverCadenas(Problema& p, const CadenasEscritas& cadenas) {
+Resultado<Entero> ResolverCadenas(Problema& p, const CadenasEscritas& cadenas,
+                                  PasosCadenas* pasos) {
     const int n = p.NumTrabajos();
     // fila[k]: la fila de la tabla A que tiene el trabajo número k; la tabla
     // puede estar ordenada por fin desde una solución anterior.
@@ -68,7 +83,7 @@ Resultado<Entero> ResolverCadenas(Problema& p, const CadenasEscritas& cadenas) {
     std::vector<int> proceso;
     for (int k = 1; k <= n; ++k)
         proceso.push_back(p.Trabajos[fila[static_cast<std::size_t>(k)]].proceso);
-    const auto programa = ResolverCadenas(proceso, cadenas);
+    const auto programa = ResolverCadenas(proceso, cadenas, pasos);
     if (!programa) return programa.rechazo();
 
     for (std::size_t j = 0; j < cadenas.size(); ++j)

@@ -28,16 +28,23 @@ struct ProgramaCadenas {
     Entero fin = 0;               // instante en que termina el último
 };
 
+class PasosCadenas;
+
 // La regla sobre los tiempos de proceso (proceso[k - 1] es el del trabajo k)
 // y las cadenas leídas, que nombran cada trabajo una vez. Rechaza un tiempo
-// negativo y una suma de tiempos por encima de 32767.
+// negativo y una suma de tiempos por encima de 32767. Con `pasos`, anota en
+// él los cocientes, el orden y cada cadena colocada (pasos_cadenas.h); si
+// rechaza, lo deja vacío.
 Resultado<ProgramaCadenas> ResolverCadenas(const std::vector<int>& proceso,
-                                           const CadenasEscritas& cadenas);
+                                           const CadenasEscritas& cadenas,
+                                           PasosCadenas* pasos = nullptr);
 
 // Resuelve el problema cargado con las cadenas leídas de las cajas. Si vale,
 // escribe extra2 (cadena) y extra1 (posición), inicio y fin de cada trabajo
 // sin cambiar el orden de la tabla A, y deja Cadenas ordenada; devuelve el
-// instante en que termina todo. Si rechaza no cambia nada.
-Resultado<Entero> ResolverCadenas(Problema& p, const CadenasEscritas& cadenas);
+// instante en que termina todo. Si rechaza no cambia nada. Con `pasos`,
+// como la anterior.
+Resultado<Entero> ResolverCadenas(Problema& p, const CadenasEscritas& cadenas,
+                                  PasosCadenas* pasos = nullptr);
 
 }  // namespace cronavel
