@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "solvers/pasos_hacia_atras.h"
+
 namespace cronavel {
 
 OrdenCandidatos PrepararCandidatos(const std::vector<TrabajoUnaMaquina>& trabajos,
@@ -33,14 +35,26 @@ Candidatos::Candidatos(const OrdenCandidatos& orden, int holgura)
       resumen_(palabras(listos_.size())) {}
 
 std::optional<Secuencia> ConstruirHaciaAtras(const std::vector<TrabajoUnaMaquina>& trabajos,
-                                             const OrdenCandidatos& orden, int holgura) {
+                                             const OrdenCandidatos& orden, int holgura,
+                                             PasosHaciaAtras* pasos) {
     int T = 0;
     for (const TrabajoUnaMaquina& t : trabajos) T += t.proceso;
+    if (pasos) {
+        *pasos = {};
+        pasos->trabajos = trabajos;
+        pasos->holgura = holgura;
+        for (const OrdenCandidatos::Entrada& e : orden.entradas)
+            pasos->admision.push_back(orden.porPreferencia[e.lugar]);
+    }
     Candidatos candidatos(orden, holgura);
     Secuencia secuencia(trabajos.size());
     for (std::size_t puesto = trabajos.size(); puesto-- > 0;) {
         const auto elegido = candidatos.SeleccionarCandidato(T);
-        if (!elegido) return std::nullopt;
+        if (!elegido) {
+            if (pasos) *pasos = {};
+            return std::nullopt;
+        }
+        if (pasos) pasos->decisiones.push_back({T, *elegido, candidatos.admitidos()});
         secuencia[puesto] = *elegido;
         T -= trabajos[*elegido].proceso;
     }

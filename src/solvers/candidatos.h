@@ -60,6 +60,10 @@ public:
     // puede subir de una llamada a la siguiente.
     std::optional<std::size_t> SeleccionarCandidato(int T);
 
+    // Cuántas entradas (por fecha límite decreciente) pueden ya terminar en
+    // el último T pedido, elegidas o no.
+    std::size_t admitidos() const { return siguiente_; }
+
 private:
     static constexpr std::size_t kBits = 64;
     static std::size_t palabras(std::size_t bits) { return (bits + kBits - 1) / kBits; }
@@ -95,11 +99,16 @@ inline std::optional<std::size_t> Candidatos::SeleccionarCandidato(int T) {
     return orden_.porPreferencia[lugar];
 }
 
+class PasosHaciaAtras;
+
 // La construcción entera: N elecciones desde T = suma de los tiempos; cada
 // trabajo elegido acaba en T y T baja en su tiempo. std::nullopt si alguna
 // pasada no halla candidato: entonces ninguna planificación cumple las fechas
-// tope.
+// tope. Con `pasos`, anota en él cada elección (pasos_hacia_atras.h), salvo
+// el desempate y el problema, que pone quien llama; sin planificación, lo
+// deja vacío.
 std::optional<Secuencia> ConstruirHaciaAtras(const std::vector<TrabajoUnaMaquina>& trabajos,
-                                             const OrdenCandidatos& orden, int holgura);
+                                             const OrdenCandidatos& orden, int holgura,
+                                             PasosHaciaAtras* pasos = nullptr);
 
 }  // namespace cronavel

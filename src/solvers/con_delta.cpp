@@ -4,14 +4,19 @@
 
 #include "core/ordenar.h"
 #include "solvers/candidatos.h"
+#include "solvers/pasos_hacia_atras.h"
 
 namespace cronavel {
 
 std::optional<ProgramaDelta> ResolverConDelta(const std::vector<TrabajoUnaMaquina>& trabajos,
-                                              int delta) {
-    auto secuencia =
-        ConstruirHaciaAtras(trabajos, PrepararCandidatos(trabajos, Desempate::PorLimite), delta);
+                                              int delta, PasosHaciaAtras* pasos) {
+    auto secuencia = ConstruirHaciaAtras(
+        trabajos, PrepararCandidatos(trabajos, Desempate::PorLimite), delta, pasos);
     if (!secuencia) return std::nullopt;
+    if (pasos) {
+        pasos->desempate = Desempate::PorLimite;
+        pasos->conDelta = true;
+    }
     const Medida m = Medir(trabajos, *secuencia);
     return ProgramaDelta{std::move(*secuencia), m.tmax, m.sumaFin};
 }
@@ -23,7 +28,9 @@ Resultado<DeltaEscrito> LeerDelta(std::string_view texto, char separadorDecimal)
     return DeltaEscrito{*valor, leerEntero(texto, separadorDecimal)};
 }
 
-Resultado<SolucionDelta> ResolverConDelta(Problema& p, const DeltaEscrito& delta) {
+Resultado<SolucionDelta> ResolverConDelta(Problema& p, const DeltaEscrito& delta,
+                                          PasosHaciaAtras* pasos) {
+    if (pasos) *pasos = {};
     if (delta.valor < 0) return Rechazo{"No se admiten valores negativos para delta", Dato::Delta};
     const std::vector<TrabajoUnaMaquina> trabajos = LeerTrabajos(p);
     if (auto validos = ComprobarTrabajos(trabajos); !validos) return validos.rechazo();
@@ -41,7 +48,7 @@ Resultado<SolucionDelta> ResolverConDelta(Problema& p, const DeltaEscrito& delta
                                std::to_string(tope) + ") pasa de " + std::to_string(kEnteroMax) +
                                ".",
                            Dato::Delta};
-    const auto programa = ResolverConDelta(trabajos, *entero);
+    const auto programa = ResolverConDelta(trabajos, *entero, pasos);
     // Delta no es menor que el retraso del orden por fecha límite: la regla
     // siempre halla candidato. Si no fuera así, nada se ha escrito todavía.
     if (!programa) return Rechazo{"No se encontró ninguna planificación con ese valor de delta."};

@@ -27,10 +27,13 @@ struct ProgramaDelta {
     float sumaFin = 0;  // suma de los fines, en simple precisión
 };
 
+class PasosHaciaAtras;
+
 // La planificación de la regla, o std::nullopt si alguna pasada no halla
-// candidato (ninguna planificación cumple Tmax <= delta).
+// candidato (ninguna planificación cumple Tmax <= delta). Con `pasos`, anota
+// en él cada elección (pasos_hacia_atras.h); sin planificación, lo deja vacío.
 std::optional<ProgramaDelta> ResolverConDelta(const std::vector<TrabajoUnaMaquina>& trabajos,
-                                              int delta);
+                                              int delta, PasosHaciaAtras* pasos = nullptr);
 
 struct SolucionDelta {
     Entero tmax = 0;
@@ -57,7 +60,9 @@ Resultado<DeltaEscrito> LeerDelta(std::string_view texto, char separadorDecimal)
 // fecha límite, y un Delta o una fecha tope que no caben en 16 bits (estos
 // dos con Dato::Delta). Si lo acepta, guarda las fechas límite en la tabla B
 // (GuardarLimites) y deja en la tabla A el inicio y el fin de cada trabajo,
-// en orden de fin, con sus propias fechas límite.
-Resultado<SolucionDelta> ResolverConDelta(Problema& p, const DeltaEscrito& delta);
+// en orden de fin, con sus propias fechas límite. Con `pasos`, anota las
+// elecciones; si rechaza, lo deja vacío.
+Resultado<SolucionDelta> ResolverConDelta(Problema& p, const DeltaEscrito& delta,
+                                          PasosHaciaAtras* pasos = nullptr);
 
 }  // namespace cronavel

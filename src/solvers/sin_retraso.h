@@ -20,9 +20,14 @@
 
 namespace cronavel {
 
+class PasosHaciaAtras;
+
 // La secuencia de la regla, o std::nullopt si alguna pasada no halla
-// candidato (algún trabajo llegaría tarde en cualquier planificación).
-std::optional<Secuencia> ResolverSinRetraso(const std::vector<TrabajoUnaMaquina>& trabajos);
+// candidato (algún trabajo llegaría tarde en cualquier planificación). Con
+// `pasos`, anota en él cada elección (pasos_hacia_atras.h); sin secuencia,
+// lo deja vacío.
+std::optional<Secuencia> ResolverSinRetraso(const std::vector<TrabajoUnaMaquina>& trabajos,
+                                            PasosHaciaAtras* pasos = nullptr);
 
 // Las cuatro medias de la ventana del problema 3.
 struct MediasSinRetraso {
@@ -35,7 +40,8 @@ struct MediasSinRetraso {
 // ningún trabajo, restablece la tabla A y escribe el inicio y el fin de cada
 // trabajo, dejándola en orden de número. Si no, rechaza con el retraso máximo
 // de ese orden y no cambia nada; también rechaza los datos que no pasan
-// ComprobarTrabajos.
-Resultado<MediasSinRetraso> ResolverSinRetraso(Problema& p);
+// ComprobarTrabajos. Con `pasos`, anota las elecciones; si rechaza, lo deja
+// vacío.
+Resultado<MediasSinRetraso> ResolverSinRetraso(Problema& p, PasosHaciaAtras* pasos = nullptr);
 
 }  // namespace cronavel
