@@ -6,6 +6,7 @@
 
 #include "core/ordenar.h"
 #include "solvers/candidatos.h"
+#include "solvers/pasos_puntos.h"
 
 namespace cronavel {
 
@@ -42,7 +43,8 @@ std::string TextoSecuencia(const Secuencia& secuencia) {
 }  // namespace
 
 Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
-    const std::vector<TrabajoUnaMaquina>& trabajos, const Progreso& progreso) {
+    const std::vector<TrabajoUnaMaquina>& trabajos, const Progreso& progreso, PasosPuntos* pasos) {
+    if (pasos) *pasos = {};
     if (auto validos = ComprobarTrabajos(trabajos); !validos) return validos.rechazo();
     const auto avisar = [&](int valor, int maximo) {
         if (progreso) progreso(valor, maximo);
@@ -59,35 +61,58 @@ Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
     const int umbral = Umbral(trabajos);
     const OrdenCandidatos orden = PrepararCandidatos(trabajos, Desempate::PorLimite);
     const float n = static_cast<float>(trabajos.size());
+    if (pasos) {
+        pasos->trabajos = trabajos;
+        pasos->sumaProcesos = primera + menorLimite;
+        pasos->menorLimite = menorLimite;
+        pasos->umbral = umbral;
+    }
 
     std::vector<PuntoEficiente> puntos;
     avisar(0, primera);
     for (int cota = primera;;) {
         const auto secuencia = ConstruirHaciaAtras(trabajos, orden, cota);
-        if (!secuencia) break;
+        if (!secuencia) {
+            if (pasos) {
+                pasos->cotaFinal = cota;
+                pasos->bajoUmbral = false;
+            }
+            break;
+        }
         const Medida m = Medir(trabajos, *secuencia);
         const auto tmax = aEntero(m.tmax);
-        if (!tmax)
+        if (!tmax) {
+            if (pasos) *pasos = {};
             return Rechazo{"El retraso máximo de una planificación (" + std::to_string(m.tmax) +
                            ") pasa de " + std::to_string(kEnteroMax) + "."};
+        }
         puntos.push_back({TextoSecuencia(*secuencia), *tmax, m.sumaFin / n});
+        if (pasos) pasos->puntos.push_back({cota, m.tmax, puntos.back().fmedio});
         cota = m.tmax - 1;
-        if (cota < umbral) break;
+        if (cota < umbral) {
+            if (pasos) {
+                pasos->cotaFinal = cota;
+                pasos->bajoUmbral = true;
+            }
+            break;
+        }
         avisar(primera - cota, primera);
     }
     avisar(primera, primera);
     return puntos;
 }
 
-Resultado<> CalcularPuntosEficientes(Problema& p, const Progreso& progreso) {
-    auto puntos = CalcularPuntosEficientes(LeerTrabajos(p), progreso);
+Resultado<> CalcularPuntosEficientes(Problema& p, const Progreso& progreso, PasosPuntos* pasos) {
+    auto puntos = CalcularPuntosEficientes(LeerTrabajos(p), progreso, pasos);
     if (!puntos) return puntos.rechazo();
     Restablecer(p, p.Trabajos);
     GuardarLimites(p);
     p.Eficientes = std::move(*puntos);
     if (!p.Eficientes.empty())
-        if (auto ultima = ReconstruirPlanificacion(p, p.Eficientes.back().secuencia); !ultima)
+        if (auto ultima = ReconstruirPlanificacion(p, p.Eficientes.back().secuencia); !ultima) {
+            if (pasos) *pasos = {};
             return ultima.rechazo();
+        }
     return {};
 }
 

@@ -28,17 +28,22 @@ namespace cronavel {
 // primera cota.
 using Progreso = std::function<void(int valor, int maximo)>;
 
+class PasosPuntos;
+
 // Los puntos eficientes; la secuencia de cada uno nombra al trabajo k + 1
 // por la posición k. Rechaza los datos que no pasan ComprobarTrabajos y un
-// retraso máximo que no cabe en 16 bits.
+// retraso máximo que no cabe en 16 bits. Con `pasos`, anota en él la cota y
+// los valores de cada punto (pasos_puntos.h); si rechaza, lo deja vacío.
 Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
-    const std::vector<TrabajoUnaMaquina>& trabajos, const Progreso& progreso = {});
+    const std::vector<TrabajoUnaMaquina>& trabajos, const Progreso& progreso = {},
+    PasosPuntos* pasos = nullptr);
 
 // Calcula los puntos del problema cargado y, si no los rechaza, restablece la
 // tabla A, guarda sus fechas límite en la tabla B (GuardarLimites), deja los
 // puntos en Eficientes y la última planificación hallada en la tabla A, en
-// orden de fin. Si los rechaza no cambia nada.
-Resultado<> CalcularPuntosEficientes(Problema& p, const Progreso& progreso = {});
+// orden de fin. Si los rechaza no cambia nada. Con `pasos`, como la anterior.
+Resultado<> CalcularPuntosEficientes(Problema& p, const Progreso& progreso = {},
+                                     PasosPuntos* pasos = nullptr);
 
 // Escribe en la tabla A la planificación de una secuencia de Eficientes
 // (números de trabajo seguidos de un blanco), sin huecos desde 0, y la deja
