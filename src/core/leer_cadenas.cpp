@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/lista_numeros.h"
 #include "core/numeros.h"
 #include "core/texto_legible.h"
 
 namespace cronavel {
 
 namespace {
-
-// Cuántos trabajos sin cadena nombra el aviso antes de abreviar.
-constexpr std::size_t kFaltantesNombrados = 10;
 
 bool esBlanco(char c) { return c == ' ' || c == '\t'; }
 
@@ -36,13 +34,8 @@ Rechazo faltantes(const std::vector<int>& cadenaDe) {
     if (sinCadena.size() == 1)
         return {"El trabajo " + std::to_string(sinCadena[0]) + " no está en ninguna cadena.",
                 Dato::Cadena, 1};
-    std::string lista;
-    for (std::size_t i = 0; i < sinCadena.size() && i < kFaltantesNombrados; ++i)
-        lista += (i == 0 ? "" : ", ") + std::to_string(sinCadena[i]);
-    if (sinCadena.size() > kFaltantesNombrados)
-        lista += " y " + std::to_string(sinCadena.size() - kFaltantesNombrados) + " más";
     return {"Hay " + std::to_string(sinCadena.size()) +
-                " trabajos que no están en ninguna cadena: " + lista + ".",
+                " trabajos que no están en ninguna cadena: " + ListaAbreviada(sinCadena) + ".",
             Dato::Cadena, 1};
 }
 
