@@ -179,6 +179,16 @@ std::string formatoCentesimas(double valor, char separadorDecimal) {
     return (valor < 0 && s != "0" ? "-" : "") + s;
 }
 
+std::string formatoPorcentaje(double porcentaje, char separadorDecimal) {
+    if (!std::isfinite(porcentaje)) return formatoGeneral(porcentaje, 7, separadorDecimal) + " %";
+    char buf[64];
+    const auto escrito =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(porcentaje), std::chars_format::fixed, 1);
+    std::string s = porcentaje > 0 ? "+" : porcentaje < 0 ? "-" : "";
+    for (const char* c = buf; c != escrito.ptr; ++c) s += *c == '.' ? separadorDecimal : *c;
+    return s + " %";
+}
+
 std::string numeroConBlancos(long long valor) {
     char buf[24];
     char* fin = std::to_chars(buf, buf + sizeof buf, valor).ptr;

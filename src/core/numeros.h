@@ -67,6 +67,12 @@ inline std::string formatoSimple(float v, char sep) { return formatoGeneral(v, 7
 // puntos del gráfico del problema 5.
 std::string formatoCentesimas(double valor, char separadorDecimal);
 
+// Una diferencia relativa en tanto por ciento, con una cifra decimal, su
+// signo y el símbolo tras un blanco: 4,347 da "+4,3 %", -2,5 da "-2,5 %" y 0
+// da "0,0 %". Una diferencia que no llega a la décima conserva su signo
+// ("+0,0 %"): sigue siendo peor o mejor.
+std::string formatoPorcentaje(double porcentaje, char separadorDecimal);
+
 // Un número tal como se escribe en los ficheros de datos y en los gráficos:
 // un blanco (o el signo menos) delante de las cifras y un blanco detrás.
 std::string numeroConBlancos(long long valor);

@@ -196,6 +196,16 @@ TEST(FormatoCentesimasTest, ElMayorDoubleSaleConSus309Cifras) {
     EXPECT_EQ(s.find_first_not_of("0123456789"), std::string::npos) << s;
 }
 
+TEST(FormatoPorcentajeTest, UnaDecimaConSignoYElSimboloAparte) {
+    EXPECT_EQ(formatoPorcentaje(300.0 / 69.0, ','), "+4,3 %");
+    EXPECT_EQ(formatoPorcentaje(-2.5, '.'), "-2.5 %");
+    EXPECT_EQ(formatoPorcentaje(100.0, ','), "+100,0 %");
+    EXPECT_EQ(formatoPorcentaje(0.0, ','), "0,0 %");
+    // Menos de una décima: el redondeo no borra si es peor o mejor.
+    EXPECT_EQ(formatoPorcentaje(0.003, ','), "+0,0 %");
+    EXPECT_EQ(formatoPorcentaje(-0.04, ','), "-0,0 %");
+}
+
 TEST(NumeroConBlancosTest, BlancoDelanteSalvoSignoYBlancoDetras) {
     EXPECT_EQ(numeroConBlancos(0), " 0 ");
     EXPECT_EQ(numeroConBlancos(12), " 12 ");
