@@ -9,8 +9,6 @@ namespace cronavel {
 
 namespace {
 
-bool esSeparador(int c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
-
 constexpr std::string_view kMarca = "\xEF\xBB\xBF";
 
 // Una ficha leída byte a byte: lo que hace falta para convertirla y para
@@ -125,7 +123,7 @@ bool Lector::avanzar() {
 
 Resultado<bool> Lector::quedan() {
     for (int c = mirar(); c != -1; c = mirar()) {
-        if (!esSeparador(c)) return true;
+        if (!esSeparadorDeFichas(c)) return true;
         if (!avanzar()) return demasiadoGrande();
     }
     return false;
@@ -136,7 +134,7 @@ Resultado<Entero> Lector::leer(const Nombre& que) {
     if (!hay) return hay.rechazo();
     if (!*hay) return Rechazo{"El fichero termina antes de tiempo: falta " + que() + "."};
     Ficha ficha;
-    for (int c = mirar(); c != -1 && !esSeparador(c); c = mirar()) {
+    for (int c = mirar(); c != -1 && !esSeparadorDeFichas(c); c = mirar()) {
         ficha.anadir(static_cast<char>(c));
         if (ficha.decidida()) break;
         if (!avanzar()) return demasiadoGrande();

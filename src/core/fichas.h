@@ -18,6 +18,11 @@
 
 namespace cronavel {
 
+// Lo que separa dos fichas: blanco, tabulador, coma o salto de línea.
+inline bool esSeparadorDeFichas(int c) {
+    return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
+}
+
 // De dónde llega el texto de un fichero, trozo a trozo.
 class FuenteTexto {
 public:

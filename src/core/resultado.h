@@ -23,14 +23,15 @@ enum class Dato {
     MaquinaIntermedia,  // la máquina 2 del problema 7 no está dominada
     Cadena,             // la caja de la cadena `numero` del problema 2
     Trayectoria,        // la caja de la trayectoria `numero` del problema 8
+    Secuencia,          // la caja `numero` de una secuencia que se practica
     Sistema,            // el sistema no dejó escribir: `numero` es su código (errno)
 };
 
 struct Rechazo {
     std::string motivo;
     Dato dato = Dato::Ninguno;
-    // Cuál de las cajas de una serie (Cadena, Trayectoria), desde 1, o el
-    // código del sistema (Sistema, 0 si no se conoce).
+    // Cuál de las cajas de una serie (Cadena, Trayectoria, Secuencia), desde
+    // 1, o el código del sistema (Sistema, 0 si no se conoce).
     int numero = 0;
 };
 
