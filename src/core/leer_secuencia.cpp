@@ -103,7 +103,11 @@ Resultado<std::vector<int>> LeerSecuenciaCadenas(std::string_view texto,
                                                  const Caja& caja) {
     const std::vector<std::string_view> fs = fichas(texto);
     const int c = static_cast<int>(cadenas.size());
-    if (c < n && fs.size() <= cadenas.size()) {
+    const bool soloCadenas = std::none_of(fs.begin(), fs.end(), [c](std::string_view f) {
+        const auto v = entero(f);
+        return v && *v > c;
+    });
+    if (c < n && fs.size() <= cadenas.size() && soloCadenas) {
         const auto orden = leerFichas(fs, c, Elementos::Cadenas, caja, {});
         if (!orden) return orden.rechazo();
         std::vector<int> trabajos;

@@ -55,14 +55,14 @@ Resultado<std::vector<int>> LeerOrden(std::string_view texto, int n, Elementos q
                                       const Caja& caja, const Admitidos& admitidos = {});
 
 // Problema 2: la caja lleva un orden de cadenas o uno de trabajos. Se lee
-// como orden de cadenas si tiene a lo sumo tantos números como cadenas hay y
-// hay menos cadenas que trabajos; si no, como orden de trabajos. Un orden
-// completo de cadenas tiene C números y uno de trabajos N, y C < N salvo
-// cuando cada cadena es un solo trabajo: entonces vale la lectura de
-// trabajos, porque es la que muestran la tabla y el diagrama (la cadena 1
-// no tiene por qué ser el trabajo 1). Un orden incompleto se lee como el
-// completo al que más se parece por su longitud y sus rechazos hablan de
-// cadenas o de trabajos en consecuencia.
+// como orden de cadenas si hay menos cadenas que trabajos y la caja tiene a
+// lo sumo tantos números como cadenas, ninguno mayor que su número; si no,
+// como orden de trabajos. Un orden completo de cadenas tiene C números y uno
+// de trabajos N, y C < N salvo cuando cada cadena es un solo trabajo:
+// entonces vale la lectura de trabajos, porque es la que muestran la tabla y
+// el diagrama (la cadena 1 no tiene por qué ser el trabajo 1). Un orden
+// incompleto se lee como el completo al que más se parece y sus rechazos
+// hablan de cadenas o de trabajos en consecuencia.
 //
 // Devuelve los trabajos en el orden en que se procesan. En un orden de
 // trabajos cada cadena debe ir entera, seguida y en su orden interno.

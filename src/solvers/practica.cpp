@@ -215,6 +215,7 @@ Resultado<Evaluacion> EvaluarSecuencia(const DatosPractica& datos, const Practic
     if (textos.size() != cajas.size())
         throw std::invalid_argument("el problema " + std::to_string(q) + " tiene " +
                                     std::to_string(cajas.size()) + " cajas de secuencia");
+    if (q == 1 && !datos.grafo) throw std::invalid_argument("el problema 1 necesita su grafo");
     if (q == 8) return evaluarJ2(datos, practica, textos, cajas);
 
     const int n = static_cast<int>(q <= 5   ? datos.trabajos.size()

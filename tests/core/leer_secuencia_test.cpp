@@ -164,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCadenas{"CadenaQueNoExiste",
                     kCadenas,
                     6,
-                    "3 4",
+                    "3 0",
                     {},
-                    "En la caja \"Secuencia\", la cadena 4 no existe: las cadenas van de la 1 a "
+                    "En la caja \"Secuencia\", la cadena 0 no existe: las cadenas van de la 1 a "
                     "la 3."},
         CasoCadenas{"FaltaUnaCadena",
                     kCadenas,
@@ -174,6 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "3 1",
                     {},
                     "En la caja \"Secuencia\" falta la cadena 2."},
+        // Un número que no puede ser una cadena: se leen trabajos.
+        CasoCadenas{"NumerosQueNoSonCadenas",
+                    kCadenas,
+                    6,
+                    "5 4",
+                    {},
+                    "En la caja \"Secuencia\" faltan 4 trabajos: 1, 2, 3, 6."},
         // Más números que cadenas: se leen trabajos.
         CasoCadenas{"FaltanTrabajos",
                     kCadenas,
