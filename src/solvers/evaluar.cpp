@@ -60,7 +60,7 @@ Resultado<Planificacion> planificarFlujo(const std::vector<std::vector<int>>& du
         tramos.push_back(PasadaEnOrden(secuencia, tramos[m - 1], duracion[m]));
     for (std::size_t m = 0; m < tramos.size(); ++m)
         if (auto v = ComprobarFinales(tramos[m], static_cast<int>(m) + 1); !v)
-            return Rechazo{v.rechazo().motivo};
+            return Rechazo{v.rechazo().motivo, Dato::Secuencia, 1};
 
     Planificacion r;
     for (std::size_t m = 0; m < duracion.size(); ++m) {
@@ -106,7 +106,7 @@ Resultado<Planificacion> PlanificarUnaMaquina(const std::vector<TrabajoUnaMaquin
         terminados.push_back({k, t.proceso, t.limite, reloj});
     }
     auto medidas = Medir(terminados, precision);
-    if (!medidas) return Rechazo{medidas.rechazo().motivo};
+    if (!medidas) return Rechazo{medidas.rechazo().motivo, Dato::Secuencia, 1};
     ordenarPorFin(tabla);
     Planificacion r;
     r.maquinas.push_back(std::move(tabla));
@@ -200,7 +200,8 @@ Resultado<Planificacion> PlanificarJ2(const std::vector<TiemposF2>& tiempos, con
         }
     }
     for (const auto& [tramos, m] : {std::pair{&t1, 1}, std::pair{&t2, 2}})
-        if (auto v = ComprobarFinales(*tramos, m); !v) return Rechazo{v.rechazo().motivo};
+        if (auto v = ComprobarFinales(*tramos, m); !v)
+            return Rechazo{v.rechazo().motivo, Dato::Secuencia, m};
 
     Planificacion r;
     TablaTrabajos a(static_cast<int>(n));

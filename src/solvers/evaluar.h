@@ -15,7 +15,10 @@
 //
 // Las secuencias nombran trabajos por su número (1..N) y ya están leídas y
 // comprobadas (LeerOrden y compañía): cada función solo rechaza lo que
-// depende de los tiempos.
+// depende de los tiempos. Lo que no depende del orden (un tiempo negativo,
+// una suma de tiempos que no cabe) no señala ningún dato; lo que otro orden
+// podría evitar (un fin o una demora que no caben) deja el foco en la caja de
+// la secuencia (Dato::Secuencia): la 1, o en J2 la de la máquina.
 
 #include <vector>
 

@@ -73,10 +73,11 @@ struct Evaluacion {
 };
 
 // Lee cada caja (textos[i] es el de CajasDelProblema(problema)[i]), la
-// comprueba y planifica la secuencia. Un rechazo de lo escrito nombra
-// (Dato::Secuencia) la caja que debe recibir el foco; uno de los datos del
-// problema (tiempos negativos, un fin que pasa de 32767), ninguna. No cambia
-// nada.
+// comprueba y planifica la secuencia. Un rechazo de lo escrito, o de lo que
+// otro orden evitaría (un fin que pasa de 32767), nombra (Dato::Secuencia) la
+// caja que debe recibir el foco; uno de los datos del problema que ningún
+// orden arregla (un tiempo negativo, una suma de tiempos que no cabe),
+// ninguna. No cambia nada.
 Resultado<Evaluacion> EvaluarSecuencia(const DatosPractica& datos, const Practica& practica,
                                        const std::vector<std::string>& textos);
 

@@ -66,10 +66,14 @@ TEST(PlanificarF2Test, UnFinQueNoCabeSeRechazaAunqueElDeLaReglaQuepa) {
     ASSERT_FALSE(r);
     EXPECT_EQ(r.rechazo().motivo,
               "La máquina 2 terminaría en el instante 48000, que pasa de 32767.");
+    // Otro orden cabe: el foco, a la caja.
+    EXPECT_EQ(r.rechazo().dato, Dato::Secuencia);
+    EXPECT_EQ(r.rechazo().numero, 1);
     const auto negativo = PlanificarF2({{1, -2}}, {1});
     ASSERT_FALSE(negativo);
     EXPECT_EQ(negativo.rechazo().motivo,
               "El tiempo de proceso del trabajo 1 en la máquina 2 es negativo (-2).");
+    EXPECT_EQ(negativo.rechazo().dato, Dato::Ninguno);
 }
 
 TEST(PlanificarF3Test, LaSecuenciaDeLaReglaDaSusTablas) {
