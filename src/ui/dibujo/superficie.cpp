@@ -10,6 +10,13 @@ namespace {
 
 QPoint aPantalla(QPointF twips) { return puntoTwips(twips.x(), twips.y()); }
 
+QPolygon aPantalla(const std::vector<QPointF>& puntos) {
+    QPolygon p;
+    p.reserve(static_cast<qsizetype>(puntos.size()));
+    for (const QPointF& t : puntos) p.append(aPantalla(t));
+    return p;
+}
+
 }  // namespace
 
 Superficie::Superficie(QWidget* padre) : QWidget(padre) {
@@ -29,24 +36,32 @@ void Superficie::anotar(Primitiva p) {
 }
 
 void Superficie::linea(QPointF desde, QPointF hasta, const QColor& color) {
-    anotar({Primitiva::Tipo::Linea, desde, hasta, 0, color, std::nullopt, {}});
+    anotar({Primitiva::Tipo::Linea, desde, hasta, 0, color, std::nullopt, {}, {}});
 }
 
 void Superficie::caja(QPointF desde, QPointF hasta, const QColor& relleno) {
-    anotar({Primitiva::Tipo::Caja, desde, hasta, 0, relleno, std::nullopt, {}});
+    anotar({Primitiva::Tipo::Caja, desde, hasta, 0, relleno, std::nullopt, {}, {}});
 }
 
 void Superficie::contorno(QPointF desde, QPointF hasta, const QColor& color) {
-    anotar({Primitiva::Tipo::Contorno, desde, hasta, 0, color, std::nullopt, {}});
+    anotar({Primitiva::Tipo::Contorno, desde, hasta, 0, color, std::nullopt, {}, {}});
 }
 
 void Superficie::circulo(QPointF centro, double radio, const QColor& color,
                          std::optional<QColor> relleno) {
-    anotar({Primitiva::Tipo::Circulo, centro, centro, radio, color, relleno, {}});
+    anotar({Primitiva::Tipo::Circulo, centro, centro, radio, color, relleno, {}, {}});
 }
 
 void Superficie::texto(QPointF esquina, const QString& texto, const QColor& color) {
-    anotar({Primitiva::Tipo::Texto, esquina, esquina, 0, color, std::nullopt, texto});
+    anotar({Primitiva::Tipo::Texto, esquina, esquina, 0, color, std::nullopt, texto, {}});
+}
+
+void Superficie::polilinea(std::vector<QPointF> puntos, const QColor& color) {
+    anotar({Primitiva::Tipo::Polilinea, {}, {}, 0, color, std::nullopt, {}, std::move(puntos)});
+}
+
+void Superficie::poligono(std::vector<QPointF> puntos, const QColor& color) {
+    anotar({Primitiva::Tipo::Poligono, {}, {}, 0, color, color, {}, std::move(puntos)});
 }
 
 void Superficie::limpiar() {
@@ -85,6 +100,15 @@ void Superficie::pintar(QPainter& pintor) const {
             case Primitiva::Tipo::Texto:
                 pintor.setPen(p.color);
                 pintor.drawText(QPoint(a.x(), a.y() + ascenso), p.texto);
+                break;
+            case Primitiva::Tipo::Polilinea:
+                pintor.setPen(p.color);
+                pintor.drawPolyline(aPantalla(p.puntos));
+                break;
+            case Primitiva::Tipo::Poligono:
+                pintor.setPen(p.color);
+                pintor.setBrush(p.color);
+                pintor.drawPolygon(aPantalla(p.puntos));
                 break;
         }
     }

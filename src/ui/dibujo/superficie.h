@@ -1,8 +1,8 @@
 #pragma once
 // Superficie de dibujo medida en twips: anota líneas, cajas rellenas,
-// contornos, círculos y textos, y los pinta a escala de la pantalla en cada
-// repintado, de modo que lo dibujado se conserva hasta que se borra. Las
-// pruebas leen las primitivas anotadas.
+// contornos, círculos, textos, polilíneas y polígonos rellenos, y los pinta a escala de la pantalla
+// en cada repintado, de modo que lo dibujado se conserva hasta que se borra. Las pruebas leen las
+// primitivas anotadas.
 
 #include <QColor>
 #include <QPointF>
@@ -16,7 +16,7 @@ class QPainter;
 namespace cronavel {
 
 struct Primitiva {
-    enum class Tipo { Linea, Caja, Contorno, Circulo, Texto };
+    enum class Tipo { Linea, Caja, Contorno, Circulo, Texto, Polilinea, Poligono };
     Tipo tipo = Tipo::Linea;
     QPointF desde;  // twips; centro del círculo, esquina superior izquierda del texto
     QPointF hasta;  // twips; esquina opuesta de la caja o del contorno
@@ -24,6 +24,7 @@ struct Primitiva {
     QColor color = Qt::black;       // trazo, relleno de la caja o texto
     std::optional<QColor> relleno;  // círculo relleno
     QString texto;
+    std::vector<QPointF> puntos;  // twips; vértices de la polilínea o del polígono
 };
 
 class Superficie : public QWidget {
@@ -43,6 +44,9 @@ public:
     void circulo(QPointF centro, double radio, const QColor& color = Qt::black,
                  std::optional<QColor> relleno = std::nullopt);
     void texto(QPointF esquina, const QString& texto, const QColor& color = Qt::black);
+    void polilinea(std::vector<QPointF> puntos, const QColor& color = Qt::black);
+    // Relleno de `color`, con el borde del mismo color.
+    void poligono(std::vector<QPointF> puntos, const QColor& color = Qt::black);
     void limpiar();
 
     const std::vector<Primitiva>& primitivas() const { return primitivas_; }
