@@ -13,6 +13,7 @@
 #include "ui/base/numeros_qt.h"
 #include "ui/base/programa.h"
 #include "ui/ficheros/util.h"
+#include "ui/principal/ayuda.h"
 #include "ui/principal/despacho.h"
 #include "ui/ventanas/form_datos.h"
 #include "ui/ventanas/frmAbout.h"
@@ -172,6 +173,7 @@ void Form_principal::crearMenu() {
             &Form_principal::mnuOpcionesBloc_Click);
     opciones->addSeparator()->setObjectName(QStringLiteral("mnuSeparador1"));
     entrada("mnuAcerca", QStringLiteral("A&cerca de..."), &Form_principal::mnuAcerca_Click);
+    crearMenuAyuda(programa(), barraMenu());
 }
 
 void Form_principal::actualizarReloj() {
