@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "impresion.h"
+#include "solvers/una_maquina.h"
 
 namespace cronavel {
 namespace {
@@ -174,6 +175,61 @@ TEST(GenerarLimitesTest, UnaFechaFueraDeRangoNoTocaLasDemas) {
     EXPECT_TRUE(GenerarLimites(p, 0.5, 0, 100));
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(p.Trabajos[j].limite, 50);
 }
+
+// Cuántas instancias generadas tienen solución en el problema 3 (ningún
+// trabajo retrasado), como lo explica la ayuda del generador: el último
+// trabajo acaba en P y ninguna fecha pasa de P (1 - TF + RDD/2).
+enum class Resolubles { Ninguna, Pocas, Mayoria };
+
+struct CasoResolubles {
+    const char* nombre;
+    double TF;
+    double RDD;
+    Resolubles esperado;
+};
+
+class ResolublesSinRetrasoTest : public ::testing::TestWithParam<CasoResolubles> {};
+
+TEST_P(ResolublesSinRetrasoTest, SegunTFYRDD) {
+    const CasoResolubles& caso = GetParam();
+    constexpr int kSemillas = 200;
+    for (const int n : {5, 10, 20}) {
+        SCOPED_TRACE(n);
+        int resolubles = 0;
+        for (int semilla = 1; semilla <= kSemillas; ++semilla) {
+            const Problema p = generado(n, caso.TF, caso.RDD, semilla);
+            const std::vector<TrabajoUnaMaquina> trabajos = LeerTrabajos(p);
+            const int tmax = TmaxOrdenLimite(trabajos);
+            if (tmax == 0) ++resolubles;
+            if (caso.esperado != Resolubles::Ninguna) continue;
+            // Con TF > RDD/2 el último trabajo llega tarde en cualquier orden.
+            int mayor = trabajos.front().limite;
+            for (const TrabajoUnaMaquina& t : trabajos) mayor = std::max(mayor, t.limite);
+            EXPECT_GE(sumaTiempos(p) - mayor, 1) << "semilla " << semilla;
+            EXPECT_GE(tmax, sumaTiempos(p) - mayor) << "semilla " << semilla;
+        }
+        switch (caso.esperado) {
+            case Resolubles::Ninguna:
+                EXPECT_EQ(resolubles, 0);
+                break;
+            case Resolubles::Pocas:
+                EXPECT_LT(resolubles, kSemillas / 10);
+                break;
+            case Resolubles::Mayoria:
+                EXPECT_GT(resolubles, kSemillas / 2);
+                break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ResolublesSinRetrasoTest,
+    ::testing::Values(CasoResolubles{"ValoresIniciales", 0.1, 0.1, Resolubles::Ninguna},
+                      CasoResolubles{"TFMayorQueLaMitadDeRDD", 0.3, 0.4, Resolubles::Ninguna},
+                      CasoResolubles{"TFIgualALaMitadDeRDD", 0.1, 0.2, Resolubles::Pocas},
+                      CasoResolubles{"TFCero", 0, 0.1, Resolubles::Mayoria},
+                      CasoResolubles{"RDDCuatroVecesTF", 0.1, 0.4, Resolubles::Mayoria}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
 }  // namespace cronavel
