@@ -3,8 +3,8 @@
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME cronavel)
-set(CPACK_PACKAGE_VENDOR Cronavel)
-set(CPACK_PACKAGE_CONTACT "Cronavel <dev@cronavel.local>")
+set(CPACK_PACKAGE_VENDOR "Equipo de Cronavel")
+set(CPACK_PACKAGE_CONTACT "${CRONAVEL_CONTACTO}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "herramienta docente de secuenciación de tareas en máquinas")
 set(CPACK_PACKAGE_DESCRIPTION
     "Resuelve ocho problemas clásicos de secuenciación de tareas en una, dos o\n\

@@ -10,7 +10,8 @@ set -euo pipefail
 uso="uso: instalar.sh programa|pruebas"
 programa=(qt6-base-dev qt6-translations-l10n cmake g++ make pkgconf libgraphviz-dev fonts-liberation2)
 pruebas=(libgtest-dev libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev
-         clang-format locales poppler-utils desktop-file-utils appstream dpkg-dev file tidy)
+         clang-format locales poppler-utils desktop-file-utils appstream dpkg-dev file tidy
+         lintian man-db x11-utils)
 
 case ${1:-} in
     programa) paquetes=("${programa[@]}") ;;

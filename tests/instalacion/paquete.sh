@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Construye el .deb con CPack, lo desempaqueta en una raíz de prueba y
-# comprueba sus ficheros y sus dependencias: las de las bibliotecas enlazadas
-# más las que el programa carga sin enlazarlas.
+# comprueba sus ficheros y sus dependencias (las de las bibliotecas enlazadas
+# más las que el programa carga sin enlazarlas), y que lintian no tiene
+# errores ni avisos que darle.
 set -euo pipefail
 
 compilacion=${1:?uso: paquete.sh CARPETA_DE_COMPILACION IDENTIFICADOR}
@@ -27,4 +28,11 @@ for paquete in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
                qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
     grep -qxF "$paquete" <<<"$nombres" || fallar "el paquete no depende de $paquete: $depende"
 done
-echo "El paquete $(basename "$deb") tiene sus ficheros y depende de: $depende"
+
+# Las etiquetas de información de lintian no cuentan; los errores y los
+# avisos, sí.
+if ! etiquetas=$(lintian --fail-on error,warning "$deb" 2>&1); then
+    echo "$etiquetas" >&2
+    fallar "lintian tiene errores o avisos para el paquete"
+fi
+echo "El paquete $(basename "$deb") tiene sus ficheros, pasa lintian y depende de: $depende"

@@ -2,7 +2,8 @@
 # Prueba de humo: arranca el programa de verdad en un servidor X virtual, sin
 # gestor de ventanas, despide la presentación con una tecla, pulsa Esc en la
 # ventana principal ("&Salir"), contesta Sí a "¿Realmente desea salir?" y
-# comprueba que el programa termina con estado 0.
+# comprueba que el programa termina con estado 0. Comprueba también la clase
+# de la ventana, que la entrada del escritorio nombra (StartupWMClass).
 set -euo pipefail
 
 programa=${1:?uso: arranque.sh RUTA_DE_CRONAVEL}
@@ -66,6 +67,10 @@ pulsar "$presentacion" space || fallar "no se pudo pulsar una tecla en la presen
 
 principal=$(ventana '^Cronavel$') || fallar "no apareció la ventana principal"
 [[ -n $principal ]] || fallar "no apareció la ventana principal"
+# El lanzador del escritorio reconoce así sus ventanas como suyas.
+clase=$(xprop -id "$principal" WM_CLASS) || fallar "no se pudo leer la clase de la ventana"
+[[ $clase == 'WM_CLASS(STRING) = "cronavel", '* ]] ||
+    fallar "la clase de la ventana principal no es cronavel: $clase"
 pulsar "$principal" Escape || fallar "no se pudo pulsar Esc en la ventana principal"
 
 salir=$(ventana '^Salir$') || fallar "no apareció la pregunta de salida"
