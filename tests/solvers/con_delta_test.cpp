@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <optional>
 #include <random>
 
@@ -51,27 +52,34 @@ TEST(SeleccionarCandidatoTest, LaHolguraSeSumaALaFecha) {
 // La construcción recorriendo la tabla en cada pasada, tal como se enuncia
 // la regla: el primer trabajo válido es el primer candidato y otro lo
 // sustituye con más tiempo o, con PorLimite, con el mismo tiempo y una fecha
-// tope más tardía.
+// tope más tardía. Cada pasada recorre solo las filas pendientes, en el orden
+// de la tabla: la misma elección con la mitad de trabajo, que con los
+// sanitizadores es lo que más cuesta de estas pruebas.
 std::optional<Secuencia> recorriendoLaTabla(const std::vector<TrabajoUnaMaquina>& t, int holgura,
                                             Desempate desempate) {
     int T = 0;
     for (const auto& x : t) T += x.proceso;
-    std::vector<bool> pendiente(t.size(), true);
+    std::vector<std::size_t> pendientes(t.size());
+    std::iota(pendientes.begin(), pendientes.end(), std::size_t{0});
     Secuencia s(t.size());
     for (std::size_t puesto = t.size(); puesto-- > 0;) {
-        std::optional<std::size_t> elegido;
-        for (std::size_t k = 0; k < t.size(); ++k) {
-            if (!pendiente[k] || t[k].limite + holgura < T) continue;
-            const auto& e = t[elegido.value_or(k)];
-            if (!elegido || t[k].proceso > e.proceso ||
-                (desempate == Desempate::PorLimite && t[k].proceso == e.proceso &&
-                 t[k].limite > e.limite))
+        auto elegido = pendientes.end();
+        for (auto k = pendientes.begin(); k != pendientes.end(); ++k) {
+            const TrabajoUnaMaquina& x = t[*k];
+            if (x.limite + holgura < T) continue;
+            if (elegido == pendientes.end()) {
+                elegido = k;
+                continue;
+            }
+            const TrabajoUnaMaquina& e = t[*elegido];
+            if (x.proceso > e.proceso || (desempate == Desempate::PorLimite &&
+                                          x.proceso == e.proceso && x.limite > e.limite))
                 elegido = k;
         }
-        if (!elegido) return std::nullopt;
-        pendiente[*elegido] = false;
+        if (elegido == pendientes.end()) return std::nullopt;
         s[puesto] = *elegido;
         T -= t[*elegido].proceso;
+        pendientes.erase(elegido);
     }
     return s;
 }
