@@ -2,15 +2,12 @@
 // trabajo y un pintado de la superficie en una imagen.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <clocale>
 #include <random>
 
 #include "core/fichero_datos.h"
 #include "solvers/johnson.h"
-#include "ui/base/fuentes.h"
 #include "ui/base/programa.h"
 #include "ui/dibujo/form_gantt.h"
 #include "ui/dibujo/superficie.h"
@@ -60,19 +57,3 @@ BENCHMARK(BM_DiagramaCompleto)->Arg(327)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cronavel
-
-int main(int argc, char** argv) {
-    // Google Benchmark lee sus opciones con la configuración regional de la
-    // biblioteca de C, que Qt cambia a la del sistema: se leen antes, para que
-    // "--benchmark_min_time=0.001" valga también con la coma decimal.
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    // Y sus informes escriben los números con punto en cualquier sistema.
-    std::setlocale(LC_NUMERIC, "C");
-    cronavel::prepararFuentes();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,16 +5,14 @@
 // del tamaño de una pantalla.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <clocale>
 #include <stdexcept>
 
+#include "grafos_prueba.h"
 #include "solvers/grafo_azar.h"
 #include "solvers/reduccion_transitiva.h"
 #include "trazado/trazado_grafo.h"
-#include "ui/base/fuentes.h"
 #include "ui/dibujo/dibujo_grafo.h"
 #include "ui/dibujo/superficie.h"
 
@@ -33,16 +31,6 @@ MatrizArcos reducido(const MatrizArcos& g) {
     auto r = ReduccionTransitiva(g);
     if (!r) throw std::logic_error("el grafo generado tiene ciclos");
     return *r;
-}
-
-// El peor caso por tamaño: cada arco del nodo 1 salta todas las capas hasta su destino.
-MatrizArcos cadenaYAbanico(int n) {
-    MatrizArcos g(n);
-    for (int v = 2; v <= n; ++v) {
-        g.fijar(v - 1, v, true);
-        g.fijar(1, v, true);
-    }
-    return g;
 }
 
 void contar(benchmark::State& estado, const MatrizArcos& g) {
@@ -132,19 +120,3 @@ BENCHMARK(BM_EnPantalla)
 
 }  // namespace
 }  // namespace cronavel
-
-int main(int argc, char** argv) {
-    // Google Benchmark lee sus opciones con la configuración regional de la
-    // biblioteca de C, que Qt cambia a la del sistema: se leen antes, para que
-    // "--benchmark_min_time=0.001" valga también con la coma decimal.
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplicacion(argc, argv);
-    // Y sus informes escriben los números con punto en cualquier sistema.
-    std::setlocale(LC_NUMERIC, "C");
-    cronavel::prepararFuentes();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,6 +8,7 @@
 
 #include "core/fichero_datos.h"
 #include "core/fichero_grafo.h"
+#include "grafos_prueba.h"
 #include "impresion.h"
 
 namespace cronavel {
@@ -90,17 +91,7 @@ TEST(ReglaLawlerTest, IgualAlOptimoPorFuerzaBrutaParaLasCuatroFunciones) {
         std::uniform_int_distribution<int> limite(-5, 40);
         std::vector<TiemposUnaMaquina> t;
         for (int j = 0; j < n; ++j) t.push_back({proceso(azar), limite(azar)});
-        // Arcos solo de menor a mayor número en un orden al azar: sin ciclos.
-        std::vector<int> rango(static_cast<std::size_t>(n));
-        std::iota(rango.begin(), rango.end(), 1);
-        std::shuffle(rango.begin(), rango.end(), azar);
-        MatrizArcos g(n);
-        std::bernoulli_distribution arco(0.3);
-        for (int i = 0; i < n; ++i)
-            for (int k = i + 1; k < n; ++k)
-                if (arco(azar))
-                    g.fijar(rango[static_cast<std::size_t>(i)], rango[static_cast<std::size_t>(k)],
-                            true);
+        const MatrizArcos g = aciclicoAlAzar(n, 0.3, azar);
         for (const FuncionCoste tipo : kFunciones) {
             const auto r = ReglaLawler(t, g, tipo);
             ASSERT_TRUE(r) << r.rechazo().motivo;

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <random>
 
+#include "grafos_prueba.h"
 #include "pasos_comun.h"
 
 namespace cronavel {
@@ -21,17 +22,7 @@ TEST(PasosLawlerTest, RepitiendoLasDecisionesSaleElProgramaResuelto) {
         std::uniform_int_distribution<int> limite(-3, 20);
         std::vector<TiemposUnaMaquina> t;
         for (int j = 0; j < n; ++j) t.push_back({proceso(azar), limite(azar)});
-        // Arcos de menor a mayor en un orden al azar: sin ciclos.
-        std::vector<int> rango(static_cast<std::size_t>(n));
-        std::iota(rango.begin(), rango.end(), 1);
-        std::shuffle(rango.begin(), rango.end(), azar);
-        MatrizArcos g(n);
-        std::bernoulli_distribution arco(0.3);
-        for (int i = 0; i < n; ++i)
-            for (int k = i + 1; k < n; ++k)
-                if (arco(azar))
-                    g.fijar(rango[static_cast<std::size_t>(i)], rango[static_cast<std::size_t>(k)],
-                            true);
+        const MatrizArcos g = aciclicoAlAzar(n, 0.3, azar);
         for (const FuncionCoste tipo : kFunciones) {
             SCOPED_TRACE(::testing::Message()
                          << "caso " << caso << ", función " << static_cast<int>(tipo));

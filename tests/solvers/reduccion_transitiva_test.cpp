@@ -8,18 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "grafos_prueba.h"
 #include "solvers/grafo_azar.h"
 
 namespace cronavel {
 namespace {
-
-using Arcos = std::vector<std::pair<int, int>>;
-
-MatrizArcos grafo(int n, const Arcos& arcos) {
-    MatrizArcos g(n);
-    for (const auto& [a, b] : arcos) g.fijar(a, b, true);
-    return g;
-}
 
 // Los nodos que alcanza s por búsqueda en anchura, arco a arco, sin nada del
 // algoritmo que se prueba; `sin` es un arco que no se sigue.
@@ -106,20 +99,6 @@ TEST(ReduccionTransitivaTest, UnGrafoConCiclosSeRechaza) {
         EXPECT_EQ(r.rechazo().motivo,
                   "El grafo tiene ciclos: no se pueden ocultar los arcos implícitos.");
     }
-}
-
-// Un grafo sin ciclos al azar con los nodos numerados en cualquier orden:
-// arcos solo hacia delante en una permutación de 1..n.
-MatrizArcos aciclicoAlAzar(int n, double densidad, std::mt19937& azar) {
-    std::vector<int> nombre(static_cast<std::size_t>(n));
-    std::iota(nombre.begin(), nombre.end(), 1);
-    std::shuffle(nombre.begin(), nombre.end(), azar);
-    std::bernoulli_distribution arco(densidad);
-    MatrizArcos g(n);
-    for (std::size_t i = 0; i < nombre.size(); ++i)
-        for (std::size_t j = i + 1; j < nombre.size(); ++j)
-            if (arco(azar)) g.fijar(nombre[i], nombre[j], true);
-    return g;
 }
 
 TEST(ReduccionTransitivaTest, EnGrafosAlAzarConservaLoAlcanzableYEsMinima) {

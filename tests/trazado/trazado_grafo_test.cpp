@@ -8,19 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "grafos_prueba.h"
 #include "solvers/grafo_azar.h"
 #include "solvers/reduccion_transitiva.h"
 
 namespace cronavel {
 namespace {
-
-using Arcos = std::vector<std::pair<int, int>>;
-
-MatrizArcos grafo(int n, const Arcos& arcos) {
-    MatrizArcos g(n);
-    for (const auto& [a, b] : arcos) g.fijar(a, b, true);
-    return g;
-}
 
 MatrizArcos generado(int n) {
     Problema p;
@@ -182,17 +175,6 @@ TEST(TrazadorTest, UnGrafoSinNodosNoTieneNada) {
     ASSERT_TRUE(t) << t.rechazo().motivo;
     EXPECT_TRUE(t->nodos.empty());
     EXPECT_TRUE(t->arcos.empty());
-}
-
-// Una cadena 1 -> 2 -> ... -> n y arcos del nodo 1 a todos los demás: pocos
-// arcos, pero cada uno salta todas las capas hasta su destino.
-MatrizArcos cadenaYAbanico(int n) {
-    MatrizArcos g(n);
-    for (int v = 2; v <= n; ++v) {
-        g.fijar(v - 1, v, true);
-        g.fijar(1, v, true);
-    }
-    return g;
 }
 
 struct CasoTamano {
