@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "con_fechas.h"
 #include "core/fichero_datos.h"
 #include "core/fichero_tres.h"
 #include "core/generar.h"
@@ -57,30 +58,6 @@ std::vector<Trabajo> alAzar(int n, std::mt19937& azar) {
         x.limite = static_cast<Entero>(tiempo(azar));
     }
     return t;
-}
-
-// Problemas 4 y 5: el generado con 327 trabajos; con más, tiempos de 1 a 6 y
-// fechas límite entre un quinto de la suma y la suma, que dan muchos puntos.
-Problema conFechas(int n) {
-    Problema p;
-    if (n == 327) {
-        auto nuevo = GenerarProblema(p.generador, {327, 1, 0.4, 0.8});
-        if (!nuevo) throw std::runtime_error("no se generó");
-        CargarProblema(p, std::move(*nuevo));
-        return p;
-    }
-    std::mt19937 azar(5);
-    std::uniform_int_distribution<int> tiempo(1, 6);
-    std::vector<Trabajo> t(static_cast<std::size_t>(n));
-    int suma = 0;
-    for (Trabajo& x : t) {
-        x.proceso = static_cast<Entero>(tiempo(azar));
-        suma += x.proceso;
-    }
-    std::uniform_int_distribution<int> limite(suma / 5, suma);
-    for (Trabajo& x : t) x.limite = static_cast<Entero>(limite(azar));
-    CargarProblema(p, ProblemaDeDatos(t));
-    return p;
 }
 
 Caso lawler(int n) {
@@ -149,7 +126,7 @@ Caso sinRetraso(int n) {
 }
 
 Caso conDelta(int n) {
-    Caso c{conFechas(n), {}};
+    Caso c{conFechas(n, 5), {}};
     const int menor = TmaxOrdenLimite(LeerTrabajos(c.base));
     const DeltaEscrito delta{static_cast<double>(menor), aEntero(menor)};
     c.resolver = [delta](Problema& p, bool anotar) {
@@ -161,7 +138,7 @@ Caso conDelta(int n) {
 }
 
 Caso puntos(int n) {
-    Caso c{conFechas(n), {}};
+    Caso c{conFechas(n, 5), {}};
     c.resolver = [](Problema& p, bool anotar) {
         return conPasos<PasosPuntos>(anotar, [&](PasosPuntos* pasos) {
             return static_cast<bool>(CalcularPuntosEficientes(p, {}, pasos));
