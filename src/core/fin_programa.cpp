@@ -11,4 +11,12 @@ Entero FinDelPrograma(const Problema& p, std::initializer_list<const TablaTrabaj
     return fin;
 }
 
+double FlujoMedio(const Problema& p, const TablaTrabajos& tabla) {
+    const int n = p.NumTrabajos();
+    if (n == 0) return 0;
+    double suma = 0;
+    for (int i = 1; i <= n; ++i) suma += tabla[i].fin;
+    return suma / n;
+}
+
 }  // namespace cronavel

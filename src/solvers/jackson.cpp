@@ -173,6 +173,22 @@ Resultado<ProgramaTaller> ReglaJackson(const std::vector<TiemposF2>& tiempos, Ru
     return programa;
 }
 
+std::vector<std::array<bool, 2>> MaquinasVisitadas(const RutasJ2& rutas, int n) {
+    std::vector<std::array<bool, 2>> visitas(static_cast<std::size_t>(std::max(n, 0)));
+    const auto marcar = [&](const std::vector<Entero>& lista, bool maquina1, bool maquina2) {
+        for (const Entero j : lista)
+            if (j >= 1 && j <= n) {
+                visitas[posicion(j)][0] = visitas[posicion(j)][0] || maquina1;
+                visitas[posicion(j)][1] = visitas[posicion(j)][1] || maquina2;
+            }
+    };
+    marcar(rutas.ListaM1, true, false);
+    marcar(rutas.ListaM2, false, true);
+    marcar(rutas.ListaM1M2, true, true);
+    marcar(rutas.ListaM2M1, true, true);
+    return visitas;
+}
+
 Resultado<Entero> ResolverJackson(Problema& p, const RutasJ2& rutas, PasosJackson* pasos) {
     const auto programa = ReglaJackson(TiemposPorNumero(p), rutas, pasos);
     if (!programa) return programa.rechazo();

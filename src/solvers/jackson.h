@@ -15,6 +15,7 @@
 //
 // Los trabajos que no figuran en ninguna lista no se programan.
 
+#include <array>
 #include <vector>
 
 #include "core/problema.h"
@@ -38,6 +39,13 @@ struct RutasJ2 {
 void OrdenarListaPorFin(std::vector<Entero>& lista, const std::vector<Tramo>& tramos);
 
 class PasosJackson;
+
+// Las máquinas por las que pasa cada trabajo según sus trayectorias:
+// visitas[j - 1][m - 1] dice si el trabajo j (de 1 a n) pasa por la máquina
+// m. Un trabajo que no figura en ninguna lista no pasa por ninguna; los
+// números fuera de 1..n no cuentan. Distingue un trabajo que no pasa por
+// una máquina de uno que pasa con tiempo 0, que las tablas no distinguen.
+std::vector<std::array<bool, 2>> MaquinasVisitadas(const RutasJ2& rutas, int n);
 
 // Regla de Jackson (tiempos[k] son los del trabajo k + 1). Rechaza un número
 // de trabajo fuera de 1..N o que figure más de una vez, un tiempo negativo

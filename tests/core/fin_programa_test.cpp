@@ -22,5 +22,19 @@ TEST(FinDelProgramaTest, ElMayorFinDeLasFilasDelProblemaEnTodasLasTablas) {
     EXPECT_EQ(FinDelPrograma(Problema{}, {&p.Trabajos}), 0);
 }
 
+TEST(FlujoMedioTest, LaMediaDeLosFinesDeLasFilasDelProblema) {
+    Problema p;
+    p.Trabajos.recrear(3);
+    p.Trabajos[1].fin = 7;
+    p.Trabajos[2].fin = 4;
+    p.Trabajos[3].fin = 10;
+    TablaTrabajos larga(5);
+    larga[1].fin = 1;
+    larga[5].fin = 99;  // fuera del problema: no cuenta
+    EXPECT_DOUBLE_EQ(FlujoMedio(p, p.Trabajos), 7);
+    EXPECT_DOUBLE_EQ(FlujoMedio(p, larga), 1.0 / 3);
+    EXPECT_EQ(FlujoMedio(Problema{}, p.Trabajos), 0);
+}
+
 }  // namespace
 }  // namespace cronavel

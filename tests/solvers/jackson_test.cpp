@@ -37,6 +37,17 @@ TEST(ReglaJacksonTest, EjemploConUnTrabajoPorTrayectoria) {
     EXPECT_EQ(p.Trabajos[3], (Trabajo{1, 1, 0, 10, 11, 0, 0}));
 }
 
+TEST(MaquinasVisitadasTest, CadaTrayectoriaMarcaSusMaquinas) {
+    // Los trabajos 1 a 4, uno por trayectoria; el 5 en ninguna; el 9 y el 0
+    // no existen.
+    const RutasJ2 rutas{{1, 9}, {2}, {3, 0}, {4}};
+    using V = std::array<bool, 2>;
+    EXPECT_EQ(
+        MaquinasVisitadas(rutas, 5),
+        (std::vector<V>{{true, false}, {false, true}, {true, true}, {true, true}, {false, false}}));
+    EXPECT_TRUE(MaquinasVisitadas(rutas, 0).empty());
+}
+
 TEST(ReglaJacksonTest, UnTrabajoSinTrayectoriaNoSeProgramaYResolverOtraVezDaLoMismo) {
     Problema p = cargarF2({{2, 3}, {4, 4}, {3, 1}});
     const RutasJ2 rutas{{}, {}, {3, 1}, {}};
