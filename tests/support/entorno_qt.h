@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,11 @@
 #include "plataforma_guion.h"
 #include "ui/base/programa.h"
 #include "ui/principal/form_principal.h"
+
+// gtest escribe los textos de Qt como texto, no byte a byte.
+inline void PrintTo(const QString& texto, std::ostream* os) {
+    *os << '"' << texto.toStdString() << '"';
+}
 
 namespace cronavel {
 

@@ -45,13 +45,23 @@ std::vector<PruebaProblema::Barra> PruebaProblema::barras() {
     std::vector<Barra> r;
     Form_Gantt* gantt = programa->abierta<Form_Gantt>();
     if (!gantt) return r;
-    const Escala& e = gantt->escala();
+    const EscalaGantt e = gantt->escala();
     // El eje de las máquinas está a 350 twips del borde del dibujo.
     for (const Primitiva& p : dibujo())
         if (p.tipo == Primitiva::Tipo::Caja)
-            r.push_back({static_cast<int>(std::lround(p.hasta.y() / e.AltoFila)),
-                         std::lround((p.desde.x() - 350) / e.AnchoUnidad),
-                         std::lround((p.hasta.x() - 350) / e.AnchoUnidad)});
+            r.push_back({static_cast<int>(std::lround((p.hasta.y() - e.arriba) / e.AltoFila)),
+                         std::lround((p.desde.x() - 350) / e.unidad),
+                         std::lround((p.hasta.x() - 350) / e.unidad)});
+    return r;
+}
+
+QStringList PruebaProblema::titulo() {
+    QStringList r;
+    Form_Gantt* gantt = programa->abierta<Form_Gantt>();
+    if (!gantt) return r;
+    const double arriba = gantt->escala().arriba;
+    for (const Primitiva& p : dibujo())
+        if (p.tipo == Primitiva::Tipo::Texto && p.desde.y() < arriba) r << p.texto;
     return r;
 }
 

@@ -51,6 +51,8 @@ protected:
         }
     };
     std::vector<Barra> barras();
+    // Los textos de la línea de título del diagrama, en orden.
+    QStringList titulo();
 
     QTemporaryDir carpeta;
 };

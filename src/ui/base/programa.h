@@ -1,6 +1,7 @@
 #pragma once
 // Contexto de la aplicación: el estado del problema, la plataforma inyectada,
-// el color común y las ventanas abiertas. Cada ventana existe a lo sumo una
+// el color común, los colores de los trabajos en los diagramas y las ventanas
+// abiertas. Cada ventana existe a lo sumo una
 // vez; se crea al primer uso y se destruye al cerrarse, salvo la principal,
 // que solo se oculta.
 
@@ -9,6 +10,7 @@
 #include <map>
 #include <typeindex>
 
+#include "core/colores_trabajos.h"
 #include "core/problema.h"
 #include "ui/base/apariencia.h"
 #include "ui/base/cambios.h"
@@ -30,6 +32,8 @@ public:
     Plataforma& plataforma() { return plataforma_; }
     Apariencia& apariencia() { return apariencia_; }
     Cambios& cambios() { return cambios_; }
+    // Un color por trabajo para todos los diagramas, mientras dura el programa.
+    ColoresTrabajos& colores() { return colores_; }
 
     // La ventana de tipo T si existe, o nullptr.
     template <typename T>
@@ -59,6 +63,7 @@ private:
     Plataforma& plataforma_;
     Apariencia apariencia_;
     Cambios cambios_;
+    ColoresTrabajos colores_;
     std::map<std::type_index, QPointer<QWidget>> ventanas_;
 };
 

@@ -5,12 +5,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 
 #include "ui/base/programa.h"
+#include "ui/dibujo/grafico_gantt.h"
 #include "ui/dibujo/menu_dibujo.h"
 #include "ui/dibujo/superficie.h"
-#include "ui/plataforma/plataforma.h"
 
 namespace cronavel {
 
@@ -18,11 +17,6 @@ namespace {
 
 constexpr double kAnchoVolver = 975;
 constexpr double kAltoVolver = 375;
-// Margen izquierdo del dibujo: el eje de las máquinas, con los rótulos a su izquierda.
-constexpr double kEje = 350;
-
-// Al entero más cercano, empates al par (el modo de redondeo por defecto).
-double redondear(double valor) { return std::nearbyint(valor); }
 
 // Área de cliente de la ventana maximizada: el área útil de la pantalla menos
 // el marco que el gestor de ventanas pone a las ventanas del programa, medido
@@ -39,16 +33,6 @@ QSize clienteMaximizado() {
         }
     return util - marco.expandedTo(QSize(0, 0));
 }
-
-// La unidad redondeada a entero, salvo cuando así el horizonte se saldría del
-// dibujo o todo caería sobre el eje (unidad 0): entonces la unidad exacta.
-double anchoUnidad(double anchoDibujo, Entero horizonte) {
-    const double exacta = anchoDibujo / horizonte;
-    const double redondeada = redondear(exacta);
-    return redondeada > 0 && redondeada * horizonte <= anchoDibujo ? redondeada : exacta;
-}
-
-QString numero(long long valor) { return QString::fromStdString(numeroConBlancos(valor)); }
 
 }  // namespace
 
@@ -69,78 +53,38 @@ Form_Gantt::Form_Gantt(Programa& programa)
         rectTwips(ancho / 2 - kAnchoVolver / 2, alto - 600, kAnchoVolver, kAltoVolver),
         QStringLiteral("&Volver"));
     conectar(CmdVolver, &Form_Gantt::CmdVolver_Click);
+    grafico_ = new GraficoGantt(*Picture1, ColoresDelPrograma(programa));
     // El diagrama se guarda, se copia y se imprime desde su menú contextual.
     new MenuDibujo(*Picture1, programa.plataforma());
     resize(cliente);
 }
 
+EscalaGantt Form_Gantt::escala() const { return grafico_->escala(); }
+
 void Form_Gantt::mostrar() {
     showMaximized();
     raise();
     activateWindow();
+    Picture1->setFocus();
 }
 
 void Form_Gantt::CmdVolver_Click() { close(); }
 
 void DibujarEjes(Programa& programa, float maquinas, Entero horizonte) {
-    Form_Gantt& gantt = programa.ventana<Form_Gantt>();
-    Superficie& s = gantt.superficie();
-    Escala& e = gantt.escala();
+    Gantt& g = programa.ventana<Form_Gantt>().grafico().editar();
     // Pedir el diagrama con la ventana aún abierta dibuja uno solo, no dos superpuestos.
-    s.limpiar();
-
-    const double alto = s.altoTwips();
-    e.AltoFila = maquinas > 0 ? redondear((alto - 100 - 200) / maquinas) : 0;
-    const double anchoDibujo = redondear(s.anchoTwips() - kEje - 350);
-    const double base = redondear(alto - 200 - 100);
-    s.linea({kEje, 100}, {kEje, base});
-    for (int m = 1; m <= maquinas; ++m) {
-        const double y = m * e.AltoFila;
-        s.linea({kEje, y}, {anchoDibujo + kEje, y});
-        s.texto({kEje / 3, y - e.AltoFila / 2}, QStringLiteral("M%1").arg(m));
-    }
-    e.conBarras = maquinas > 0 && horizonte > 0 && anchoDibujo > 0;
-    e.AnchoUnidad = e.conBarras ? anchoUnidad(anchoDibujo, horizonte) : 0;
+    g = Gantt{};
+    g.horizonte = horizonte;
+    g.maquinas.resize(maquinas >= 1 ? static_cast<std::size_t>(maquinas) : 0);
 }
 
 void DibujarTrabajo(Programa& programa, float maquina, Entero inicio, Entero fin,
                     const Trabajo& trabajo) {
-    Form_Gantt& gantt = programa.ventana<Form_Gantt>();
-    const Escala& e = gantt.escala();
-    if (!e.conBarras) return;
-    Superficie& s = gantt.superficie();
-
-    const double y = maquina * e.AltoFila;
-    const double x1 = inicio * e.AnchoUnidad + kEje;
-    const double x2 = fin * e.AnchoUnidad + kEje;
-    const double h = redondear(e.AltoFila / 9 * 7);
-    const double arriba = redondear(y - h);
-
-    // Resembrar con el reloj antes de cada barra hace que dos barras vecinas
-    // tengan colores distintos; cada canal entre 150 y 200 da colores claros.
-    Generador& generador = programa.problema().generador;
-    generador.sembrarReloj(programa.plataforma().ticks());
-    const auto canal = [&] {
-        return static_cast<int>(redondear(generador.siguiente() * 50.0 + 150));
-    };
-    const int rojo = canal();
-    const int verde = canal();
-    const int azul = canal();
-
-    s.caja({x1, arriba}, {x2, y}, QColor(rojo, verde, azul));
-    // Los números llevan un blanco delante: los desplazamientos lo compensan.
-    // Donde una barra acaba cuando empieza la siguiente, el número común se
-    // escribe una sola vez: escrito dos veces parecería más grueso.
-    const auto escribirUnaVez = [&s](QPointF lugar, const QString& texto) {
-        for (const Primitiva& p : s.primitivas())
-            if (p.tipo == Primitiva::Tipo::Texto && p.desde == lugar && p.texto == texto) return;
-        s.texto(lugar, texto);
-    };
-    if (inicio != 0) escribirUnaVez({inicio * e.AnchoUnidad + 260, y + 50}, numero(inicio));
-    escribirUnaVez({fin * e.AnchoUnidad + 260, y + 50}, numero(fin));
-    s.texto({((fin - inicio) / 2.0 + inicio) * e.AnchoUnidad + 290, y - h / 2},
-            numero(trabajo.numero));
-    s.contorno({x1, arriba}, {x2, y});
+    Gantt& g = programa.ventana<Form_Gantt>().grafico().editar();
+    if (!(maquina >= 1) || maquina >= static_cast<float>(g.maquinas.size()) + 1) return;
+    BarraGantt barra{trabajo.numero, inicio, fin, std::nullopt, false};
+    if (g.maquinas.size() == 1) barra.limite = trabajo.limite;
+    g.maquinas[static_cast<std::size_t>(maquina) - 1].push_back(barra);
 }
 
 }  // namespace cronavel

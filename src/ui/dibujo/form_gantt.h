@@ -1,26 +1,25 @@
 #pragma once
-// Diagrama de Gantt ("modo gráfico"): una banda por máquina, "M1", "M2", ...,
-// y en ella una barra de color claro por trabajo con sus tiempos de inicio y
-// fin bajo los extremos y el número del trabajo dentro. Quien lo pide llama a
-// DibujarEjes una vez, a DibujarTrabajo una vez por barra y luego a mostrar().
+// Diagrama de Gantt ("modo gráfico"): la ventana que enseña el programa
+// resuelto de un problema, con su línea de título, una banda por máquina,
+// "M1", "M2", ..., y en ella una barra por trabajo con sus instantes de
+// inicio y fin debajo y el número del trabajo dentro (gantt.h).
+//
+// Quien lo pide llama a DibujarEjes una vez, a DibujarTrabajo una vez por
+// barra y luego a mostrar(). Las dos operaciones solo apuntan el diagrama:
+// se dibuja una vez, cuando se va a ver, de modo que armar uno de miles de
+// barras cuesta lo mismo que dibujarlo. Para lo demás (el título, un paso
+// con un trabajo destacado) está grafico(), el componente que lo dibuja.
 
 #include "core/trabajo.h"
 #include "ui/base/ventana.h"
+#include "ui/dibujo/gantt.h"
 
 class QPushButton;
 
 namespace cronavel {
 
+class GraficoGantt;
 class Superficie;
-
-// Escala del diagrama en twips, fijada por DibujarEjes y leída por DibujarTrabajo.
-struct Escala {
-    double AltoFila = 0;     // alto de una banda, entero
-    double AnchoUnidad = 0;  // ancho de una unidad de tiempo
-    // Falso cuando no hay escala con la que dibujar barras (horizonte o
-    // número de máquinas no positivos): solo se ven los ejes.
-    bool conBarras = false;
-};
 
 class Form_Gantt : public Ventana {
     Q_OBJECT
@@ -28,9 +27,12 @@ public:
     explicit Form_Gantt(Programa& programa);
 
     Superficie& superficie() { return *Picture1; }
-    Escala& escala() { return escala_; }
+    GraficoGantt& grafico() { return *grafico_; }
+    // La escala del diagrama con el tamaño y el zoom de ahora.
+    EscalaGantt escala() const;
 
-    // Muestra la ventana maximizada y delante, sin bloquear.
+    // Muestra la ventana maximizada y delante, sin bloquear, con el foco en
+    // el diagrama (para el zoom y el menú desde el teclado).
     void mostrar();
 
 public Q_SLOTS:
@@ -39,16 +41,18 @@ public Q_SLOTS:
 private:
     Superficie* Picture1;
     QPushButton* CmdVolver;
-    Escala escala_;
+    GraficoGantt* grafico_;
 };
 
-// Crea la ventana oculta si no existe, borra lo dibujado y dibuja el eje de
-// las máquinas y una banda con su rótulo por máquina; fija la escala para que
-// el instante `horizonte` caiga dentro del dibujo.
+// Crea la ventana oculta si no existe y empieza un diagrama nuevo, sin
+// título, con `maquinas` bandas (la parte entera; ninguna si no es positivo)
+// y la escala que hace caber el instante `horizonte`. Sin máquinas o sin
+// horizonte positivo solo se ven los ejes.
 void DibujarEjes(Programa& programa, float maquinas, Entero horizonte);
 
-// Dibuja en la banda `maquina` la barra de `inicio` a `fin` con sus tiempos y
-// el número de `trabajo`. No dibuja nada si la escala no admite barras.
+// Añade a la banda `maquina` la barra de `inicio` a `fin` del trabajo
+// `trabajo` (de él se toma el número y, en un diagrama de una máquina, la
+// fecha límite). Una banda que el diagrama no tiene no dibuja nada.
 void DibujarTrabajo(Programa& programa, float maquina, Entero inicio, Entero fin,
                     const Trabajo& trabajo);
 

@@ -1,7 +1,6 @@
 #include "ui/dibujo/menu_dibujo.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QPrinter>
 
 #include "ui/dibujo/exportar_dibujo.h"
@@ -15,16 +14,9 @@ namespace {
 const QString kFiltroImagen =
     QStringLiteral("Imagen PNG (*.png)|*.png|Documento PDF (*.pdf)|*.pdf");
 
-// Un nombre sin extensión de PNG ni de PDF se guarda como PNG, y lo dice.
-QString rutaImagen(const QString& elegida) {
-    const QString extension = QFileInfo(elegida).suffix().toLower();
-    if (extension == QStringLiteral("png") || extension == QStringLiteral("pdf")) return elegida;
-    return elegida + QStringLiteral(".png");
-}
-
 }  // namespace
 
-MenuDibujo::MenuDibujo(Superficie& superficie, Plataforma& plataforma)
+MenuDibujo::MenuDibujo(Superficie& superficie, Plataforma& plataforma, Qt::ShortcutContext alcance)
     : QObject(&superficie), superficie_(superficie), plataforma_(plataforma) {
     dialogo_.filtro = kFiltroImagen;
     const auto anadir = [&](const char* nombre, const QString& texto, QKeySequence atajo,
@@ -32,6 +24,7 @@ MenuDibujo::MenuDibujo(Superficie& superficie, Plataforma& plataforma)
         auto* accion = new QAction(texto, &superficie);
         accion->setObjectName(QString::fromLatin1(nombre));
         accion->setShortcut(atajo);
+        accion->setShortcutContext(alcance);
         connect(accion, &QAction::triggered, this, orden);
         superficie.addAction(accion);
     };
@@ -49,9 +42,14 @@ QWidget* MenuDibujo::ventana() const { return superficie_.window(); }
 void MenuDibujo::guardar() {
     const auto elegida = plataforma_.ficheroGuardar(ventana(), dialogo_);
     if (!elegida) return;
-    const QString ruta = rutaImagen(*elegida);
-    if (const auto guardado = guardarDibujo(superficie_, ruta, ventana()->windowTitle()); !guardado)
-        AvisarFalloEscritura(plataforma_, ventana(), ruta, guardado.rechazo());
+    const auto destino = FormatoDeFichero(*elegida);
+    if (!destino) {
+        plataforma_.avisar(ventana(), QString::fromStdString(destino.rechazo().motivo));
+        return;
+    }
+    if (const auto guardado = guardarDibujo(superficie_, *destino, ventana()->windowTitle());
+        !guardado)
+        AvisarFalloEscritura(plataforma_, ventana(), destino->ruta, guardado.rechazo());
 }
 
 void MenuDibujo::copiar() { copiarDibujo(superficie_); }
@@ -59,9 +57,7 @@ void MenuDibujo::copiar() { copiarDibujo(superficie_); }
 void MenuDibujo::imprimir() {
     QPrinter impresora;
     impresora.setDocName(ventana()->windowTitle());
-    impresora.setPageOrientation(superficie_.width() > superficie_.height()
-                                     ? QPageLayout::Landscape
-                                     : QPageLayout::Portrait);
+    impresora.setPageLayout(PaginaA4());
     if (!plataforma_.dialogoImprimir(ventana(), impresora)) return;
     if (!imprimirDibujo(superficie_, impresora))
         plataforma_.avisar(ventana(), QStringLiteral("No se puede imprimir el dibujo."),

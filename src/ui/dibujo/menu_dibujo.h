@@ -1,9 +1,12 @@
 #pragma once
 // Menú contextual de un dibujo, con los atajos de siempre: "Guardar imagen..."
-// (Ctrl+S, PNG o PDF con vectores), "Copiar" (Ctrl+C, imagen al
-// portapapeles) e "Imprimir..." (Ctrl+P). Vale para cualquier superficie; el
-// menú sale al pulsar con el botón derecho sobre ella y los atajos funcionan
-// en toda su ventana.
+// (Ctrl+S, PDF con vectores, PNG u otro formato de imagen según la
+// extensión), "Copiar" (Ctrl+C, imagen al portapapeles) e "Imprimir..."
+// (Ctrl+P). Vale para cualquier superficie; el menú sale al pulsar con el
+// botón derecho sobre ella o, con el foco en ella, con la tecla de menú o
+// Mayús+F10. Los atajos funcionan en toda la ventana o, con `alcance`
+// Qt::WidgetShortcut, solo con el foco en la superficie (en una ventana
+// donde Ctrl+C ya copia otras cosas).
 
 #include <QObject>
 
@@ -17,7 +20,8 @@ class MenuDibujo : public QObject {
     Q_OBJECT
 public:
     // Queda como hijo de la superficie y desaparece con ella.
-    MenuDibujo(Superficie& superficie, Plataforma& plataforma);
+    MenuDibujo(Superficie& superficie, Plataforma& plataforma,
+               Qt::ShortcutContext alcance = Qt::WindowShortcut);
 
     void guardar();
     void copiar();

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "ui/base/fuentes.h"
+#include "ui/base/notaciones.h"
 #include "ui/base/numeros_qt.h"
 #include "ui/base/programa.h"
 #include "ui/ficheros/util.h"
@@ -29,14 +30,14 @@ struct Opcion {
 };
 
 constexpr std::array<Opcion, 8> kOpciones{{
-    {"Option1", "1 | prec | fmax", 3135},
-    {"Option2", "1 | | F medio con trabajos en cadenas", 3015},
-    {"Option3", "1 | | F medio con Tmax = 0", 3255},
-    {"Option4", "1 | | F medio con Tmax <= Delta", 3255},
-    {"Option5", "Puntos eficientes en 1 | | (F medio, Tmax)", 3255},
-    {"Option6", "F2 | | Cmax", 3255},
-    {"Option7", "F3 | | Cmax con máquina dominada", 3495},
-    {"Option8", "J2 | mj <= 2 | Cmax", 3255},
+    {"Option1", kNotaciones[0].notacion, 3135},
+    {"Option2", kNotaciones[1].notacion, 3015},
+    {"Option3", kNotaciones[2].notacion, 3255},
+    {"Option4", kNotaciones[3].notacion, 3255},
+    {"Option5", kNotaciones[4].notacion, 3255},
+    {"Option6", kNotaciones[5].notacion, 3255},
+    {"Option7", kNotaciones[6].notacion, 3495},
+    {"Option8", kNotaciones[7].notacion, 3255},
 }};
 
 }  // namespace

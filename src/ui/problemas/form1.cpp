@@ -165,11 +165,15 @@ void Form1::CmdResolver_Click() {
         return;
     }
     Text3->setText(QString::number(*coste));
+    funcion_ = Combo1->currentText();
     habilitarResultados(true);
 }
 
 void Form1::CmdTexto_Click() { verResultados(); }
 
-void Form1::CmdGrafico_Click() { verDiagrama({&programa().problema().Trabajos}); }
+void Form1::CmdGrafico_Click() {
+    verDiagrama({&programa().problema().Trabajos},
+                funcion_ + QStringLiteral(" = ") + Text3->text());
+}
 
 }  // namespace cronavel

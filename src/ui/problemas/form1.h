@@ -38,6 +38,8 @@ private:
     QLineEdit* Text2;
     QLineEdit* Text3;
     QComboBox* Combo1;
+    // La función de coste de la última solución, para el título del diagrama.
+    QString funcion_;
     QPushButton* CmdVer;
     QPushButton* CmdResolver;
     DialogoFichero CommonDialog1;

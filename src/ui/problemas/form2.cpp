@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "core/fin_programa.h"
 #include "core/ordenar.h"
 #include "solvers/cadenas.h"
 #include "ui/base/boton_multilinea.h"
@@ -174,7 +175,8 @@ void Form2::CmdTexto_Click() {
 
 void Form2::CmdGrafico_Click() {
     const Problema& p = programa().problema();
-    verDiagrama({&p.Trabajos});
+    verDiagrama({&p.Trabajos},
+                QStringLiteral("F medio = ") + formatoDobleQt(FlujoMedio(p, p.Trabajos)));
 }
 
 }  // namespace cronavel

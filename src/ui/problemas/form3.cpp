@@ -55,7 +55,8 @@ void Form3::CmdResolver_Click() {
     Combo1->addItem(QStringLiteral("W medio: ") + formatoDobleQt(medias->espera));
     Combo1->addItem(QStringLiteral("L medio: ") + formatoDobleQt(medias->retraso));
     Combo1->addItem(QStringLiteral("C medio: ") + formatoDobleQt(medias->fin));
-    Combo1->addItem(QStringLiteral("F medio: ") + formatoDobleQt(medias->fin));
+    fmedio_ = formatoDobleQt(medias->fin);
+    Combo1->addItem(QStringLiteral("F medio: ") + fmedio_);
     Combo1->setCurrentIndex(2);
 }
 
@@ -65,7 +66,9 @@ void Form3::CmdTexto_Click() {
     verResultados();
 }
 
-void Form3::CmdGrafico_Click() { verDiagrama({&programa().problema().Trabajos}); }
+void Form3::CmdGrafico_Click() {
+    verDiagrama({&programa().problema().Trabajos}, QStringLiteral("F medio = ") + fmedio_);
+}
 
 void Form3::problemaCambiado() {
     VentanaProblema::problemaCambiado();

@@ -26,6 +26,8 @@ private:
     void crearControles();
 
     QComboBox* Combo1;
+    // F medio de la última solución, para el título del diagrama.
+    QString fmedio_;
 };
 
 }  // namespace cronavel

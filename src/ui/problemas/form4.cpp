@@ -75,7 +75,14 @@ void Form4::CmdResolver_Click() {
 
 void Form4::CmdTexto_Click() { verResultados(); }
 
-void Form4::CmdGrafico_Click() { verDiagrama({&programa().problema().Trabajos}); }
+void Form4::CmdGrafico_Click() {
+    // Las fechas límite de la tabla A son ahora los plazos con Delta; las
+    // de los trabajos están guardadas en la tabla B.
+    const Problema& p = programa().problema();
+    verDiagrama({&p.Trabajos},
+                QStringLiteral("F medio = %1 · Tmax = %2").arg(Text3->text(), Text2->text()),
+                &p.Trabajos2);
+}
 
 void Form4::alCancelar() {
     VentanaProblema::alCancelar();

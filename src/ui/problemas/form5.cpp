@@ -14,7 +14,9 @@
 #include "ui/base/fuentes.h"
 #include "ui/base/numeros_qt.h"
 #include "ui/base/programa.h"
+#include "ui/dibujo/form_puntos.h"
 #include "ui/dibujo/grafico_puntos.h"
+#include "ui/dibujo/menu_dibujo.h"
 #include "ui/dibujo/superficie.h"
 
 namespace cronavel {
@@ -38,6 +40,11 @@ void Form5::crearControles() {
     Text2 = crearValor(a, "Text2", rectTwips(3600, 1080, 735, 285));
     Picture1 = crear<Superficie>(a, "Picture1", QRect());
     Picture1->fijarLugar(4680, 120, 2655, 2175);
+    puntos_ = new GraficoPuntos(*Picture1);
+    // El gráfico se guarda, se copia y se imprime como el diagrama; sus
+    // atajos, con el foco en él.
+    new MenuDibujo(*Picture1, programa().plataforma(), Qt::WidgetShortcut);
+    Picture1->fijarActivar([this] { protegido([this] { abrirGrafico(); }); });
 
     CmdResolver = crear<QPushButton>(a, "CmdResolver", rectTwips(120, 1800, 855, 495),
                                      QStringLiteral("&Resolver"));
@@ -46,7 +53,7 @@ void Form5::crearControles() {
                                               QStringLiteral("&Ver en modo gráfico"));
     auto* CmdPuntos = crear<BotonMultilinea>(a, "CmdPuntos", rectTwips(2280, 1800, 1095, 495),
                                              QStringLiteral("&Puntos eficientes"));
-    crearCancelar(rectTwips(3480, 1800, 1095, 495));
+    QPushButton* CmdCancelar = crearCancelar(rectTwips(3480, 1800, 1095, 495));
     ProgressBar1 = crear<QProgressBar>(a, "ProgressBar1", rectTwips(600, 2520, 6375, 375));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 100);
@@ -59,6 +66,8 @@ void Form5::crearControles() {
     // Elegir en la lista, también desde el programa, es el clic de la lista.
     connect(Combo1, &QComboBox::currentIndexChanged, this,
             [this] { protegido([this] { Combo1_Click(); }); });
+    // El gráfico se alcanza con el tabulador después de los botones.
+    setTabOrder(CmdCancelar, Picture1);
 }
 
 void Form5::avanzar(int valor, int maximo) {
@@ -104,6 +113,10 @@ void Form5::Combo1_Click() {
     if (i < 0 || i >= static_cast<int>(puntos.size())) return;
     Text1->setText(QString::number(puntos[static_cast<std::size_t>(i)].tmax));
     Text2->setText(formatoSimpleQt(puntos[static_cast<std::size_t>(i)].fmedio));
+    const auto elegido = static_cast<std::size_t>(i);
+    puntos_->elegir(elegido);
+    if (Form_Puntos* ventana = programa().abierta<Form_Puntos>())
+        ventana->grafico().elegir(elegido);
 }
 
 void Form5::CmdGrafico_Click() {
@@ -113,10 +126,21 @@ void Form5::CmdGrafico_Click() {
         rechazar(escrita.rechazo());
         return;
     }
-    verDiagrama({&p.Trabajos});
+    verDiagrama({&p.Trabajos},
+                QStringLiteral("F medio = %1 · Tmax = %2").arg(Text2->text(), Text1->text()),
+                &p.Trabajos2);
 }
 
-void Form5::CmdPuntos_Click() { DibujarPuntos(*Picture1, programa().problema().Eficientes); }
+void Form5::CmdPuntos_Click() {
+    const int i = Combo1->currentIndex();
+    puntos_->mostrar(ValoresDe(programa().problema().Eficientes),
+                     i >= 0 ? std::optional<std::size_t>(i) : std::nullopt);
+}
+
+void Form5::abrirGrafico() {
+    if (!puntos_->dibujado()) return;
+    programa().ventana<Form_Puntos>().mostrar(puntos_->puntos(), puntos_->elegido());
+}
 
 void Form5::alCancelar() {
     // A diferencia de las demás, esta ventana no toca la cabecera de la de datos.
@@ -128,7 +152,8 @@ void Form5::problemaCambiado() {
     limitesGuardados_ = false;
     programa().problema().Eficientes.clear();
     Combo1->clear();
-    Picture1->limpiar();
+    puntos_->limpiar();
+    if (Form_Puntos* ventana = programa().abierta<Form_Puntos>()) ventana->close();
     // Los datos son otros: se pueden enumerar sus puntos.
     CmdResolver->setEnabled(true);
 }
@@ -138,6 +163,8 @@ void Form5::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
+    // El gráfico en su ventana es el de esta: se va con ella.
+    if (Form_Puntos* ventana = programa().abierta<Form_Puntos>()) ventana->close();
     VentanaProblema::closeEvent(e);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Problema 5, "Puntos eficientes en 1 | | (F medio, Tmax)": la lista de
 // planificaciones eficientes, los valores de la elegida, su diagrama de Gantt
-// y el gráfico de todos los puntos. La enumeración se hace una vez por
-// apertura, con una barra que avanza mientras dura.
+// y el gráfico de todos los puntos, con el de la elegida resaltado. La
+// enumeración se hace una vez por apertura, con una barra que avanza
+// mientras dura. Doble clic o Intro sobre el gráfico lo abre en una ventana
+// propia que se estira (Form_Puntos).
 
 #include "ui/problemas/ventana_problema.h"
 
@@ -13,6 +15,7 @@ class QPushButton;
 
 namespace cronavel {
 
+class GraficoPuntos;
 class Superficie;
 
 class Form5 : public VentanaProblema {
@@ -37,11 +40,14 @@ private:
     void crearControles();
     // Mueve la barra y deja que la ventana se repinte, sin atender al usuario.
     void avanzar(int valor, int maximo);
+    // El gráfico, en su ventana propia.
+    void abrirGrafico();
 
     QComboBox* Combo1;
     QLineEdit* Text1;
     QLineEdit* Text2;
     Superficie* Picture1;
+    GraficoPuntos* puntos_;
     QPushButton* CmdResolver;
     QProgressBar* ProgressBar1;
     bool limitesGuardados_ = false;

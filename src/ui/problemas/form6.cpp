@@ -76,7 +76,7 @@ void Form6::Cmd2_Click() { verMaquina(2, programa().problema().Trabajos2); }
 
 void Form6::CmdGrafico_Click() {
     const Problema& p = programa().problema();
-    verDiagrama({&p.Trabajos, &p.Trabajos2});
+    verDiagrama({&p.Trabajos, &p.Trabajos2}, QStringLiteral("Cmax = ") + Text1->text());
 }
 
 }  // namespace cronavel

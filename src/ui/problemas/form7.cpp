@@ -120,7 +120,8 @@ void Form7::Cmd3_Click() { verMaquina(3, programa().problema().Trabajos3); }
 
 void Form7::CmdGrafico_Click() {
     const Problema& p = programa().problema();
-    verDiagrama({&p.Trabajos, &p.Trabajos2, &p.Trabajos3});
+    verDiagrama({&p.Trabajos, &p.Trabajos2, &p.Trabajos3},
+                QStringLiteral("Cmax = ") + Text1->text());
 }
 
 }  // namespace cronavel

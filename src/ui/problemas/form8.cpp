@@ -129,6 +129,7 @@ void Form8::CmdResolver_Click() {
         return;
     }
     Text5->setText(QString::number(*cmax));
+    visitas_ = MaquinasVisitadas(*rutas, programa().problema().NumTrabajos());
     habilitarResultados(true);
 }
 
@@ -138,9 +139,14 @@ void Form8::Cmd2_Click() { verMaquina(2, programa().problema().Trabajos2); }
 
 void Form8::CmdGrafico_Click() {
     const Problema& p = programa().problema();
-    // Las filas de la tabla B de los trabajos que no pasan por la máquina 2
-    // están a cero: no se dibujan.
-    verDiagrama({&p.Trabajos, &p.Trabajos2}, true);
+    // Solo las máquinas por las que pasa cada trabajo: un trabajo que no pasa
+    // por una tiene en ella tiempos 0, como uno que pasa sin tiempo.
+    verDiagrama({&p.Trabajos, &p.Trabajos2}, QStringLiteral("Cmax = ") + Text5->text(), nullptr,
+                [this](int maquina, const Trabajo& t) {
+                    return t.numero >= 1 && t.numero <= static_cast<int>(visitas_.size()) &&
+                           visitas_[static_cast<std::size_t>(t.numero - 1)]
+                                   [static_cast<std::size_t>(maquina - 1)];
+                });
 }
 
 }  // namespace cronavel

@@ -7,7 +7,9 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
+#include "solvers/jackson.h"
 #include "solvers/leer_rutas.h"
 #include "ui/problemas/ventana_problema.h"
 
@@ -37,6 +39,8 @@ private:
 
     std::array<QLineEdit*, 4> cuentas_{};
     QLineEdit* Text5;
+    // Las máquinas por las que pasa cada trabajo en la última solución.
+    std::vector<std::array<bool, 2>> visitas_;
 };
 
 }  // namespace cronavel

@@ -7,9 +7,11 @@
 
 #include "core/fin_programa.h"
 #include "ui/base/fuentes.h"
+#include "ui/base/notaciones.h"
 #include "ui/base/programa.h"
 #include "ui/dibujo/diagrama.h"
 #include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/grafico_gantt.h"
 #include "ui/ventanas/form_datos.h"
 
 namespace cronavel {
@@ -78,10 +80,15 @@ void VentanaProblema::verMaquina(int maquina, const TablaTrabajos& tabla) {
 }
 
 void VentanaProblema::verDiagrama(std::initializer_list<const TablaTrabajos*> tablas,
-                                  bool omitirSinProceso) {
+                                  const QString& objetivo, const TablaTrabajos* limites,
+                                  const FiltroBarras& filtro) {
     const Entero horizonte = FinDelPrograma(programa().problema(), tablas);
-    DibujarTablas(programa(), tablas, horizonte, omitirSinProceso);
-    programa().ventana<Form_Gantt>().mostrar();
+    DibujarTablas(programa(), tablas, horizonte, filtro, limites);
+    Form_Gantt& gantt = programa().ventana<Form_Gantt>();
+    Gantt& diagrama = gantt.grafico().editar();
+    diagrama.problema = windowTitle() + QStringLiteral(": ") + NotacionDe(objectName());
+    diagrama.objetivo = objetivo;
+    gantt.mostrar();
 }
 
 void VentanaProblema::CmdCancelar_Click() { close(); }

@@ -16,6 +16,7 @@
 #include "core/numeros.h"
 #include "core/resultado.h"
 #include "ui/base/ventana.h"
+#include "ui/dibujo/diagrama.h"
 #include "ui/plataforma/plataforma.h"
 
 class QLabel;
@@ -68,10 +69,13 @@ protected:
     // cabecera "Cronavel para la máquina N".
     void verMaquina(int maquina, const TablaTrabajos& tabla);
     // Diagrama de Gantt de las tablas dadas, una banda por tabla en orden,
-    // filas 1..NumTrabajos, hasta el fin del programa; con `omitirSinProceso`
-    // no dibuja las filas de tiempo de proceso 0.
-    void verDiagrama(std::initializer_list<const TablaTrabajos*> tablas,
-                     bool omitirSinProceso = false);
+    // filas 1..NumTrabajos, hasta el fin del programa, con la línea de
+    // título "Problema N: notación" y `objetivo` ("Cmax = 69"). En los de una
+    // máquina, `limites` (si se da) tiene la fecha límite de cada trabajo en
+    // la fila de su número; si no, se toma la de la tabla. Con `filtro`, solo
+    // las barras que admite.
+    void verDiagrama(std::initializer_list<const TablaTrabajos*> tablas, const QString& objetivo,
+                     const TablaTrabajos* limites = nullptr, const FiltroBarras& filtro = {});
 
     // Lo que hace cada problema al cancelar, antes de volver a la principal.
     // Por defecto la ventana de datos recupera su cabecera de siempre.

@@ -1,15 +1,19 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 
 #include "entorno_qt.h"
+#include "ui/base/twips.h"
 #include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/grafico_gantt.h"
 #include "ui/dibujo/superficie.h"
 
 namespace cronavel {
@@ -26,6 +30,9 @@ protected:
         DibujarTrabajo(*programa, 1, 0, 4, Trabajo{3});
         DibujarTrabajo(*programa, 1, 4, 9, Trabajo{1});
         DibujarTrabajo(*programa, 2, 4, 10, Trabajo{3});
+        Gantt& g = gantt().grafico().editar();
+        g.problema = QStringLiteral("Problema 6: F2 | | Cmax");
+        g.objetivo = QStringLiteral("Cmax = 10");
     }
 
     Form_Gantt& gantt() { return programa->ventana<Form_Gantt>(); }
@@ -69,18 +76,69 @@ protected:
         return QString::fromUtf8(proceso.readAllStandardOutput());
     }
 
-    // Un PDF de una página con los rótulos y los números como texto, y sin
-    // ninguna imagen: todo vectores.
-    void comprobarPdf(const QString& fichero) {
+    // Las palabras de un PDF con su caja en puntos (pdftotext -bbox).
+    struct Palabra {
+        QString texto;
+        int pagina;
+        double alto;
+    };
+    static std::vector<Palabra> palabras(const QString& fichero) {
+        const QString html = salidaDe(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-bbox"), fichero, QStringLiteral("-")});
+        static const QRegularExpression kPagina(QStringLiteral("<page "));
+        static const QRegularExpression kPalabra(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        std::vector<Palabra> r;
+        int pagina = 0;
+        for (const QString& trozo : html.split(kPagina)) {
+            for (auto it = kPalabra.globalMatch(trozo); it.hasNext();) {
+                const auto m = it.next();
+                r.push_back(
+                    {m.captured(5), pagina, m.captured(4).toDouble() - m.captured(2).toDouble()});
+            }
+            ++pagina;
+        }
+        return r;
+    }
+
+    // PDF con vectores en páginas A4 apaisadas: los rótulos y los números
+    // como texto, la línea de título en cada página, letras de 8 puntos o
+    // más y ninguna imagen.
+    void comprobarPdf(const QString& fichero, int paginas = 1) {
         QFile f(fichero);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << fichero.toStdString();
         EXPECT_TRUE(f.read(5) == "%PDF-");
-        const QString texto = salidaDe(QStringLiteral("pdftotext"), {fichero, QStringLiteral("-")});
-        for (const char* rotulo : {"M1", "M2", "3", "1", "4", "9", "10"})
-            EXPECT_TRUE(texto.split(QRegularExpression(QStringLiteral("\\s+"))).contains(rotulo))
-                << rotulo << " no está en el texto: " << texto.toStdString();
-        EXPECT_TRUE(salidaDe(QStringLiteral("pdfinfo"), {fichero})
-                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        const QString info = salidaDe(QStringLiteral("pdfinfo"), {fichero});
+        EXPECT_TRUE(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas))))
+            << info.toStdString();
+        // A4 apaisado: 297 × 210 mm son 842 × 595 puntos.
+        EXPECT_TRUE(info.contains(
+            QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)"))))
+            << info.toStdString();
+        const std::vector<Palabra> todas = palabras(fichero);
+        std::vector<QStringList> porPagina(static_cast<std::size_t>(paginas) + 1);
+        for (const Palabra& p : todas)
+            if (p.pagina >= 1 && p.pagina <= paginas)
+                porPagina[static_cast<std::size_t>(p.pagina)] << p.texto;
+        for (int k = 1; k <= paginas; ++k)
+            for (const char* titulo : {"Problema", "F2", "Cmax", "M1", "M2"})
+                EXPECT_TRUE(porPagina[static_cast<std::size_t>(k)].contains(titulo))
+                    << titulo << " no está en la página " << k;
+        QStringList juntas;
+        for (const QStringList& p : porPagina) juntas << p;
+        for (const char* rotulo : {"3", "1", "4", "9", "10"})
+            EXPECT_TRUE(juntas.contains(rotulo)) << rotulo << " no está en el texto";
+        // La caja de una palabra mide el ascenso más el descenso de su letra:
+        // con 8 puntos, 8 veces lo que miden por punto.
+        const QFont letra = superficie().font();
+        const QFontMetricsF m(letra);
+        const double porPunto =
+            (m.ascent() + m.descent()) / (letra.pointSizeF() * puntosPorPulgada() / 72);
+        for (const Palabra& p : todas)
+            EXPECT_GE(p.alto, 8 * porPunto - 0.05)
+                << p.texto.toStdString() << " en la página " << p.pagina << " mide " << p.alto;
         const QStringList imagenes =
             salidaDe(QStringLiteral("pdfimages"), {QStringLiteral("-list"), fichero})
                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -128,14 +186,17 @@ TEST_F(ExportarDibujoTest, PngDelTamanoDelDibujoConLosColoresDeLasBarras) {
     comprobarBarras(imagen);
 }
 
-TEST_F(ExportarDibujoTest, PdfConVectoresYLosRotulosComoTexto) {
+TEST_F(ExportarDibujoTest, PdfEnUnaPaginaA4ApaisadaConElTitulo) {
     guardarComo(QStringLiteral("diagrama.pdf"));
     EXPECT_TRUE(plataforma.mensajes.empty());
     comprobarPdf(ruta(QStringLiteral("diagrama.pdf")));
-    // La página mide lo que el dibujo: 14400 × 4320 twips son 720 × 216 puntos.
-    EXPECT_TRUE(salidaDe(QStringLiteral("pdfinfo"), {ruta(QStringLiteral("diagrama.pdf"))})
-                    .contains(QRegularExpression(QStringLiteral("Page size:\\s+72\\d(\\.\\d+)? x "
-                                                                "21\\d(\\.\\d+)? pts"))));
+}
+
+TEST_F(ExportarDibujoTest, AcercadoSeRepartePorPaginasQueRepitenElTitulo) {
+    superficie().fijarZoom(3);
+    guardarComo(QStringLiteral("acercado.pdf"));
+    EXPECT_TRUE(plataforma.mensajes.empty());
+    comprobarPdf(ruta(QStringLiteral("acercado.pdf")), 3);
 }
 
 struct CasoNombre {
@@ -155,7 +216,7 @@ TEST_P(NombreImagenTest, LaExtensionDecideElFormato) {
     EXPECT_EQ(carpeta.entryList(QDir::Files), QStringList(QString::fromUtf8(c.escrito)));
     QFile f(ruta(QString::fromUtf8(c.escrito)));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.read(4) == QByteArray(c.cabecera));
+    EXPECT_TRUE(f.read(qstrlen(c.cabecera)) == QByteArray(c.cabecera));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,8 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoNombre{"Png", "a.png", "a.png", "\x89PNG"},
                       CasoNombre{"PdfEnMayusculas", "a.PDF", "a.PDF", "%PDF"},
                       CasoNombre{"SinExtension", "informe", "informe.png", "\x89PNG"},
-                      CasoNombre{"OtraExtension", "a.jpg", "a.jpg.png", "\x89PNG"}),
+                      CasoNombre{"OtroFormatoDeImagen", "a.jpg", "a.jpg", "\xFF\xD8\xFF"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(ExportarDibujoTest, UnaExtensionQueNoEsDeImagenSeRechazaSinEscribir) {
+    guardarComo(QStringLiteral("grafico.txt"));
+    ASSERT_EQ(plataforma.mensajes.size(), 1u);
+    const QString& texto = plataforma.mensajes[0].texto;
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("No se puede guardar el dibujo como grafico.txt")))
+        << texto.toStdString();
+    for (const char* valida : {".pdf", ".png", ".jpg"})
+        EXPECT_TRUE(texto.contains(QLatin1String(valida))) << valida;
+    EXPECT_TRUE(carpeta.isEmpty());
+}
 
 TEST_F(ExportarDibujoTest, CancelarNoEscribeNada) {
     plataforma.ficherosGuardar.push_back(std::nullopt);

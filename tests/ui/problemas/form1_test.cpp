@@ -133,6 +133,11 @@ TEST_F(Form1Test, AbrirUnGrafoYResolverConLmax) {
     pulsar(f, "CmdGrafico");
     ASSERT_NE(programa->abierta<Form_Gantt>(), nullptr);
     EXPECT_EQ(barras(), (std::vector<Barra>{{1, 0, 4}, {1, 4, 6}, {1, 6, 7}}));
+    // La función que se eligió al resolver, aunque después se elija otra.
+    elegir(f, "Fmax");
+    pulsar(f, "CmdGrafico");
+    EXPECT_EQ(titulo(), QStringList({"Problema 1: 1 | prec | fmax", "Lmax = 1",
+                                     "Rodeados de rojo: trabajos retrasados"}));
 
     // Con Cmax y otro grafo leído del mismo modo.
     abrirGrafo(f, "3 3 1");

@@ -111,6 +111,8 @@ TEST_F(Form3Test, TablaPorFinYDiagramaDeUnaBanda) {
     ASSERT_NE(programa->abierta<Form_Gantt>(), nullptr);
     // Una barra por trabajo en orden de número, todas en la banda 1.
     EXPECT_EQ(barras(), (std::vector<Barra>{{1, 1, 3}, {1, 3, 6}, {1, 0, 1}}));
+    EXPECT_EQ(titulo(), QStringList({"Problema 3: 1 | | F medio con Tmax = 0",
+                                     "F medio = 3,33333333333333"}));
 
     pulsar(f, "CmdTexto");
     EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), "  Resultados  ");

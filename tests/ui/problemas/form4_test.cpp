@@ -8,6 +8,7 @@
 
 #include "prueba_problema.h"
 #include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/grafico_gantt.h"
 #include "ui/principal/form_principal.h"
 #include "ui/ventanas/form_datos.h"
 
@@ -148,6 +149,15 @@ TEST_F(Form4Test, LasVistasMuestranLaPlanificacionDeLosValores) {
                                                    {"1", "3", "6", "6", "9"}}));
     pulsar(f, "CmdGrafico");
     EXPECT_EQ(barras(), (std::vector<Barra>{{1, 0, 1}, {1, 1, 6}, {1, 6, 9}}));
+    // Las fechas límite de los trabajos, no los plazos con Delta: el 2 acaba
+    // en 6 con fecha 2 y va retrasado.
+    std::vector<std::optional<long long>> limites;
+    for (const BarraGantt& b : programa->abierta<Form_Gantt>()->grafico().gantt().maquinas.at(0))
+        limites.push_back(b.limite);
+    EXPECT_EQ(limites, (std::vector<std::optional<long long>>{4, 2, 6}));
+    EXPECT_EQ(titulo(), QStringList({"Problema 4: 1 | | F medio con Tmax <= Delta",
+                                     "F medio = " + fmedio(f) + " · Tmax = 4",
+                                     "Rodeados de rojo: trabajos retrasados"}));
 }
 
 TEST_F(Form4Test, CancelarDevuelveSoloLasFechasQueGuardo) {

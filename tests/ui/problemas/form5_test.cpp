@@ -1,15 +1,20 @@
 #include "ui/problemas/form5.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "prueba_problema.h"
+#include "textos_medidos.h"
 #include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/form_puntos.h"
 #include "ui/dibujo/superficie.h"
 #include "ui/ventanas/form_datos.h"
 
@@ -44,12 +49,25 @@ protected:
             if (p.tipo == tipo) r.push_back(p);
         return r;
     }
+    // Los centros de los puntos; el del elegido, además, con un círculo rojo
+    // relleno más grande encima.
     std::vector<QPointF> circulos(Form5& f) {
         std::vector<QPointF> r;
-        for (const Primitiva& p : dibujado(f, Primitiva::Tipo::Circulo)) {
-            EXPECT_EQ(p.radio, 40);
-            r.push_back(p.desde);
-        }
+        for (const Primitiva& p : dibujado(f, Primitiva::Tipo::Circulo))
+            if (!p.relleno) {
+                EXPECT_EQ(p.radio, 40);
+                r.push_back(p.desde);
+            }
+        return r;
+    }
+    std::optional<QPointF> elegido(Form5& f) {
+        std::optional<QPointF> r;
+        for (const Primitiva& p : dibujado(f, Primitiva::Tipo::Circulo))
+            if (p.relleno) {
+                EXPECT_FALSE(r) << "dos puntos resaltados";
+                EXPECT_GT(p.radio, 40);
+                r = p.desde;
+            }
         return r;
     }
     QStringList textos(Form5& f) {
@@ -119,6 +137,9 @@ TEST_F(Form5Test, DiagramaDeLaPlanificacionElegida) {
     pulsar(f, "CmdGrafico");
     ASSERT_NE(programa->abierta<Form_Gantt>(), nullptr);
     EXPECT_EQ(barras(), (std::vector<Barra>{{1, 0, 1}, {1, 1, 3}, {1, 3, 7}, {1, 7, 10}}));
+    EXPECT_EQ(titulo(),
+              QStringList({"Problema 5: Puntos eficientes en 1 | | (F medio, Tmax)",
+                           "F medio = 5,25 · Tmax = 8", "Rodeados de rojo: trabajos retrasados"}));
 }
 
 TEST_F(Form5Test, GraficoDeLosPuntosEnLaMitadCentralDeCadaEje) {
@@ -137,10 +158,21 @@ TEST_F(Form5Test, GraficoDeLosPuntosEnLaMitadCentralDeCadaEje) {
     EXPECT_FLOAT_EQ(centros[3].x(), 1928.75f);
     EXPECT_FLOAT_EQ(centros[3].y(), 1281.25f);
     EXPECT_FLOAT_EQ(centros[1].x(), 500 + 1905 * (0.25f + 1.125f) / 4.5f);
-    EXPECT_EQ(textos(f),
-              (QStringList{"Tmax", "F medio", "5", "9", "5,25", "8", "5,75", "7", "7,25", "6"}));
+    QStringList t = textos(f);
+    t.sort();
+    EXPECT_EQ(t, (QStringList{"5", "5,25", "5,75", "6", "7", "7,25", "8", "9", "F medio", "Tmax"}));
     // Los ejes y dos marcas por punto.
     EXPECT_EQ(dibujado(f, Primitiva::Tipo::Linea).size(), 2u + 2 * 4);
+
+    // El punto de la planificación elegida en la lista, resaltado y con sus
+    // valores en rojo; elegir otra lo cambia.
+    EXPECT_EQ(elegido(f), centros[0]);
+    control<QComboBox>(f, "Combo1")->setCurrentIndex(3);
+    EXPECT_EQ(elegido(f), centros[3]);
+    QStringList rojos;
+    for (const Primitiva& p : dibujado(f, Primitiva::Tipo::Texto))
+        if (p.color != QColor(Qt::black)) rojos << p.texto;
+    EXPECT_EQ(rojos, QStringList({"7,25", "6"}));
 }
 
 TEST_F(Form5Test, UnSoloPuntoQuedaEnElCentroDeLosDosEjes) {
@@ -154,8 +186,97 @@ TEST_F(Form5Test, UnSoloPuntoQuedaEnElCentroDeLosDosEjes) {
     ASSERT_EQ(centros.size(), 1u);
     EXPECT_FLOAT_EQ(centros[0].x(), 500 + 1905 / 2.0f);
     EXPECT_FLOAT_EQ(centros[0].y(), 2175 - (500 + 1575 / 2.0f));
-    EXPECT_EQ(textos(f), (QStringList{"Tmax", "F medio", ",25", "0"}));
+    EXPECT_EQ(textos(f), (QStringList{"Tmax", ",25", "0", "F medio"}));
     EXPECT_EQ(fmedio(f), "0,25");
+}
+
+// Muchos puntos en un gráfico pequeño: sus valores se tocarían.
+QByteArray apinado() {
+    QByteArray datos = "60\r\n";
+    for (int k = 1; k <= 60; ++k)
+        datos +=
+            QByteArray::number((k * 7) % 9 + 1) + ' ' + QByteArray::number((k * 37) % 200) + "\r\n";
+    return datos;
+}
+
+TEST_F(Form5Test, LosValoresDeLosPuntosNoSeTocanConNingunZoom) {
+    cargar(apinado());
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    ASSERT_GE(lista(f).size(), 20);
+    control<QComboBox>(f, "Combo1")->setCurrentIndex(7);
+    pulsar(f, "CmdPuntos");
+    for (const double zoom : {1.0, 2.5, 40.0}) {
+        f.grafico().fijarZoom(zoom);
+        const std::vector<TextoMedido> t = TextosMedidos(f.grafico().dibujo(), f.grafico().font());
+        const std::vector<std::string> solapes = Solapes(t);
+        EXPECT_TRUE(solapes.empty())
+            << "zoom " << zoom << ": " << solapes.size() << " solapes, el primero " << solapes[0];
+    }
+    // Los valores del punto elegido se ven siempre.
+    const std::vector<QString> t = Textos(TextosMedidos(f.grafico().dibujo(), f.grafico().font()));
+    const PuntoEficiente& p = problema().Eficientes[7];
+    EXPECT_NE(std::find(t.begin(), t.end(), QString::number(p.tmax)), t.end());
+}
+
+TEST_F(Form5Test, DobleClicOIntroAbrenElGraficoEnSuVentana) {
+    cargar(kEjemplo);
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    // Sin gráfico no hay nada que abrir.
+    QTest::mouseDClick(&f.grafico(), Qt::LeftButton);
+    EXPECT_EQ(programa->abierta<Form_Puntos>(), nullptr);
+
+    control<QComboBox>(f, "Combo1")->setCurrentIndex(2);
+    pulsar(f, "CmdPuntos");
+    QTest::mouseDClick(&f.grafico(), Qt::LeftButton);
+    Form_Puntos* ventana = programa->abierta<Form_Puntos>();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(ventana->windowTitle(), "Puntos eficientes");
+    EXPECT_EQ(ventana->grafico().elegido(), 2u);
+    EXPECT_EQ(ventana->grafico().puntos().size(), 4u);
+    // Se estira, y el gráfico con ella.
+    const double antes = ventana->superficie().dibujo().tamano.width();
+    ventana->resize(ventana->width() + 300, ventana->height() + 200);
+    procesarEventos();
+    EXPECT_GT(ventana->superficie().dibujo().tamano.width(), antes + aTwips(250));
+    // Elegir otra planificación la resalta también allí.
+    control<QComboBox>(f, "Combo1")->setCurrentIndex(1);
+    EXPECT_EQ(ventana->grafico().elegido(), 1u);
+    ventana->close();
+    procesarEventos();
+
+    // Con el foco en el gráfico, Intro.
+    f.grafico().setFocus();
+    QTest::keyClick(&f.grafico(), Qt::Key_Return);
+    ASSERT_NE(programa->abierta<Form_Puntos>(), nullptr);
+    // Se va con la ventana del problema.
+    pulsar(f, "CmdCancelar");
+    procesarEventos();
+    EXPECT_EQ(programa->abierta<Form_Puntos>(), nullptr);
+}
+
+TEST_F(Form5Test, ElMenuDelGraficoSaleConElTecladoYSusAtajosSoloConElFocoEnEl) {
+    cargar(kEjemplo);
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    pulsar(f, "CmdPuntos");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QStringList acciones;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* a : menu->actions())
+                acciones << a->text() + ' ' + a->shortcut().toString();
+            menu->close();
+        }
+    });
+    f.grafico().setFocus();
+    QTest::keyClick(&f.grafico(), Qt::Key_Menu);
+    EXPECT_EQ(acciones,
+              QStringList({"Guardar imagen... Ctrl+S", "Copiar Ctrl+C", "Imprimir... Ctrl+P"}));
+    for (const QAction* a : f.grafico().actions())
+        EXPECT_EQ(a->shortcutContext(), Qt::WidgetShortcut);
 }
 
 TEST_F(Form5Test, LaBarraAvanzaYLaVentanaSeRepintaSinAtenderAlUsuario) {

@@ -136,11 +136,12 @@ TEST_F(Form6Test, GraficoConDosBandasYUnaBarraPorTrabajoYMaquina) {
             if (p.tipo == Primitiva::Tipo::Texto && p.texto.startsWith('M'))
                 rotulos.push_back(p.texto);
         EXPECT_EQ(rotulos, (std::vector<QString>{"M1", "M2"}));
-        // Por fila, la barra de la máquina 1 y luego la de la 2; la escala
-        // hace que el makespan, 12, caiga en el final de la última.
+        // Las barras de la máquina 1 y luego las de la 2; la escala hace que
+        // el makespan, 12, caiga en el final de la última.
         EXPECT_EQ(barras(),
                   (std::vector<Barra>{
-                      {1, 0, 1}, {2, 1, 3}, {1, 1, 4}, {2, 4, 10}, {1, 4, 9}, {2, 10, 12}}));
+                      {1, 0, 1}, {1, 1, 4}, {1, 4, 9}, {2, 1, 3}, {2, 4, 10}, {2, 10, 12}}));
+        EXPECT_EQ(titulo(), QStringList({"Problema 6: F2 | | Cmax", "Cmax = 12"}));
     }
     control<QPushButton>(*programa->abierta<Form_Gantt>(), "CmdVolver")->click();
     procesarEventos();

@@ -131,14 +131,15 @@ TEST_F(Form7Test, LeeResuelveYMuestraLasTresMaquinas) {
     for (const Primitiva& p : dibujo())
         if (p.tipo == Primitiva::Tipo::Texto && p.texto.startsWith('M')) rotulos.push_back(p.texto);
     EXPECT_EQ(rotulos, (std::vector<QString>{"M1", "M2", "M3"}));
+    EXPECT_EQ(titulo(), QStringList({"Problema 7: F3 | | Cmax con máquina dominada", "Cmax = 13"}));
     EXPECT_EQ(barras(), (std::vector<Barra>{{1, 0, 2},
-                                            {2, 2, 4},
-                                            {3, 4, 9},
                                             {1, 2, 6},
-                                            {2, 6, 7},
-                                            {3, 9, 12},
                                             {1, 6, 9},
+                                            {2, 2, 4},
+                                            {2, 6, 7},
                                             {2, 9, 10},
+                                            {3, 4, 9},
+                                            {3, 9, 12},
                                             {3, 12, 13}}));
     EXPECT_TRUE(plataforma.mensajes.empty());
 }

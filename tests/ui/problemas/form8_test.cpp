@@ -124,14 +124,28 @@ TEST_F(Form8Test, TablasPorMaquinaYDiagramaSinLasFilasDeTiempoCero) {
                                                    {"1", "1", "0", "10", "11"},
                                                    {"4", "1", "1", "11", "12"}}));
 
-    // Fila 1: el trabajo 2 no tiene tiempo en la máquina 1 y la fila vacía de
-    // la tabla B tampoco; ninguna se dibuja.
+    // El trabajo 2 no pasa por la máquina 1 ni el 1 por la 2: no se dibujan.
     pulsar(f, "CmdGrafico");
     EXPECT_EQ(barras(),
               (std::vector<Barra>{
-                  {1, 0, 10}, {2, 0, 1}, {1, 10, 11}, {2, 1, 2}, {1, 11, 12}, {2, 10, 20}}));
+                  {1, 0, 10}, {1, 10, 11}, {1, 11, 12}, {2, 0, 1}, {2, 1, 2}, {2, 10, 20}}));
+    EXPECT_EQ(titulo(), QStringList({"Problema 8: J2 | mj <= 2 | Cmax", "Cmax = 20"}));
     pulsar(f, "CmdCancelar");
     EXPECT_EQ(datos->cabecera(), "Datos del problema");
+}
+
+TEST_F(Form8Test, UnTrabajoQueNoPasaPorUnaMaquinaNoTieneBarraEnEllaAunqueTengaTiempo) {
+    // Como el ejemplo, pero el trabajo 1, que solo va a la máquina 1, tiene
+    // 3 en la 2, y el 2, que solo va a la 2, tiene 5 en la 1; el 3 pasa por
+    // la máquina 2 sin tiempo en ella.
+    cargar("4\r\n1 3\r\n5 1\r\n10 0\r\n1 1\r\n");
+    Form8& f = abrir();
+    resolverEjemplo(f);
+    EXPECT_EQ(cmax(f), "12");
+    pulsar(f, "CmdGrafico");
+    EXPECT_EQ(barras(),
+              (std::vector<Barra>{
+                  {1, 0, 10}, {1, 10, 11}, {1, 11, 12}, {2, 0, 1}, {2, 1, 2}, {2, 10, 10}}));
 }
 
 struct CasoCuentas {
