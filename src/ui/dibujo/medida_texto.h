@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
+#include <array>
 
 namespace cronavel {
 
@@ -26,6 +27,15 @@ public:
     }
 
 private:
+    // Los rótulos de los diagramas son casi todos números: su ancho se suma
+    // de una tabla (el avance de cada cifra, del blanco y del signo, más el
+    // ajuste de cada par vecino, como "11") en lugar de componer el texto,
+    // que es lo que más cuesta con decenas de miles de rótulos.
+    static constexpr std::array<char16_t, 12> kCifras{u'0', u'1', u'2', u'3', u'4', u'5',
+                                                      u'6', u'7', u'8', u'9', u' ', u'-'};
+    std::array<double, 12> avances_{};
+    std::array<std::array<double, 12>, 12> ajustes_{};
+
     QFontMetricsF metricas_;
     double twipsPorPixel_;
     double alto_;
