@@ -97,8 +97,17 @@ void PintarDibujo(QPainter& pintor, const Dibujo& dibujo, const QFont& letra,
 
     // El recorte solo cambia cuando se pasa de lo fijo a lo que se mueve.
     std::optional<bool> recorteFijo;
+    const QFontMetrics metricas = pintor.fontMetrics();
     const auto pintar = [&](std::size_t i) {
         const Primitiva& p = dibujo.primitivas[i];
+        // Un texto cortado por el borde de lo que se ve se leería como otro
+        // número ("2950" como "0" o "295"): o se ve entero o no se pinta.
+        if (p.tipo == Primitiva::Tipo::Texto) {
+            const QRect zona = p.fija ? todo : movil;
+            const int x = t.punto(p.desde, p.fija).x();
+            if (x < zona.left() || x + metricas.horizontalAdvance(p.texto) > zona.right() + 1)
+                return;
+        }
         if (recorteFijo != p.fija) {
             pintor.setClipRect(p.fija ? todo : movil);
             recorteFijo = p.fija;
