@@ -20,7 +20,7 @@ struct Primitiva {
     QPointF hasta;  // twips; esquina opuesta de la caja o del contorno
     double radio = 0;
     QColor color = Qt::black;       // trazo, relleno de la caja o texto
-    std::optional<QColor> relleno;  // círculo relleno
+    std::optional<QColor> relleno;  // círculo relleno, o fondo de un texto
     QString texto;
     std::vector<QPointF> puntos;  // twips; vértices de la polilínea o del polígono
     double grosor = 0;            // del trazo, en twips; 0 es el más fino

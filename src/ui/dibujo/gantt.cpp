@@ -230,7 +230,13 @@ Dibujo DibujarGantt(const Gantt& g, QSizeF visible, double zoom, const MedidaTex
             for (const double dy : {-(alto + kHuecoY), alto + kHuecoY})
                 if (caja.top() + dy >= y - e.altoBarra && caja.bottom() + dy <= y)
                     sitios.push_back(caja.translated(0, dy));
-            if (const auto sitio = colocador.colocar(sitios)) d.texto(sitio->topLeft(), textos[i]);
+            const auto sitio = colocador.colocar(sitios);
+            if (!sitio) continue;
+            Primitiva& t = d.texto(sitio->topLeft(), textos[i]);
+            // Más ancho que su barra, lo cruzarían los bordes de las vecinas
+            // ("|8" se leería otra cosa): va sobre blanco.
+            if (sitio->left() < e.x(barras[i].inicio) || sitio->right() > e.x(barras[i].fin))
+                t.relleno = Qt::white;
         }
     }
 

@@ -23,7 +23,8 @@
 // si tampoco cabe, no se escribe. Se colocan banda a banda y de izquierda a
 // derecha, así que el mismo diagrama sale siempre igual. Los números de las
 // barras llevan un blanco delante y otro detrás, como siempre: dos números
-// vecinos nunca se leen como uno.
+// vecinos nunca se leen como uno; el que no cabe en su barra va sobre fondo
+// blanco, para que no lo crucen los bordes de las vecinas.
 //
 // En un diagrama de una máquina cada barra puede llevar la fecha límite de
 // su trabajo: la barra de un trabajo que acaba después se rodea de rojo.

@@ -70,6 +70,11 @@ void pintarPrimitiva(QPainter& pintor, const Primitiva& p, const Transformacion&
             pintor.drawPolygon(t.poligono(p.puntos, p.fija));
             break;
         case Primitiva::Tipo::Texto:
+            if (p.relleno) {
+                const QFontMetrics m = pintor.fontMetrics();
+                pintor.fillRect(QRect(a.x(), a.y(), m.horizontalAdvance(p.texto), m.height()),
+                                *p.relleno);
+            }
             pintor.setPen(p.color);
             pintor.drawText(QPoint(a.x(), a.y() + ascenso), p.texto);
             break;

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <map>
 #include <random>
 
 #include "entorno_qt.h"
@@ -184,6 +185,21 @@ TEST_F(GanttTest, PedirloOtraVezDibujaUnSoloDiagrama) {
         DibujarTrabajo(*programa, 1, 0, 4, Trabajo{1});
     }
     EXPECT_EQ(deTipo(Tipo::Caja).size(), 1u);
+}
+
+// Un número más ancho que su barra lo cruzarían los bordes de las vecinas:
+// va sobre blanco; el que cabe en la suya, no.
+TEST_F(GanttTest, ElNumeroQueNoCabeEnSuBarraVaSobreBlanco) {
+    superficie(7700, 2300);
+    gantt().grafico().mostrar(
+        Gantt{{}, {}, 1000, {{barra(18, 0, 2), barra(7, 2, 500), barra(23, 500, 1000)}}});
+    std::map<QString, bool> conFondo;
+    for (const Primitiva& p : sup().primitivas())
+        if (p.tipo == Tipo::Texto && p.texto.startsWith(QLatin1Char(' ')))
+            conFondo[p.texto] = p.relleno == QColor(Qt::white);
+    EXPECT_TRUE(conFondo.at(QStringLiteral(" 18 ")));
+    EXPECT_FALSE(conFondo.at(QStringLiteral(" 7 ")));
+    EXPECT_FALSE(conFondo.at(QStringLiteral(" 23 ")));
 }
 
 // Diagramas apiñados: los números de las barras se tocarían si se
