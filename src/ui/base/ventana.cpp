@@ -72,11 +72,10 @@ void Ventana::protegido(const std::function<void()>& accion) {
     } catch (const std::exception& e) {
         detalle = QString::fromUtf8(e.what());
     } catch (...) {
-        detalle = QStringLiteral("error desconocido");
+        detalle = tr("error desconocido");
     }
     programa_.plataforma().avisar(
-        this,
-        QStringLiteral("No se pudo completar la operación por un error interno (%1).").arg(detalle),
+        this, tr("No se pudo completar la operación por un error interno (%1).").arg(detalle),
         Icono::Stop);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Versión del programa, tomada de la del proyecto al compilar.
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace cronavel {
@@ -14,6 +15,8 @@ inline QString numeroVersion() {
 }
 
 // "Versión " y el número: "Versión 1.2.2".
-inline QString textoVersion() { return QStringLiteral("Versión ") + numeroVersion(); }
+inline QString textoVersion() {
+    return QCoreApplication::translate("Version", "Versión %1").arg(numeroVersion());
+}
 
 }  // namespace cronavel

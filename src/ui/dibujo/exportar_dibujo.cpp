@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -159,7 +160,9 @@ Resultado<> guardarDibujo(const Superficie& superficie, const FormatoDibujo& des
         destino.formato == "PDF"
             ? escribirPdf(superficie, contenido, titulo)
             : imagenDibujo(superficie).save(&contenido, destino.formato.constData());
-    if (!compuesto) return Rechazo{"no se ha podido componer el dibujo"};
+    if (!compuesto)
+        return Rechazo{QCoreApplication::translate("Dibujo", "no se ha podido componer el dibujo")
+                           .toStdString()};
     return EscribirFichero(destino.ruta, contenido.data());
 }
 

@@ -38,7 +38,7 @@ QSize clienteMaximizado() {
 
 Form_Gantt::Form_Gantt(Programa& programa)
     : Ventana(programa, QStringLiteral("Form_Gantt"), Fondo::Elegido) {
-    setWindowTitle(QStringLiteral("Diagrama de Gantt"));
+    setWindowTitle(tr("Diagrama de Gantt"));
     sinMaximizar();
     // Se dibuja antes de mostrarla: se coloca ya para el tamaño que tendrá
     // maximizada, y no se vuelve a colocar.
@@ -51,7 +51,7 @@ Form_Gantt::Form_Gantt(Programa& programa)
     CmdVolver = crear<QPushButton>(
         area(), "CmdVolver",
         rectTwips(ancho / 2 - kAnchoVolver / 2, alto - 600, kAnchoVolver, kAltoVolver),
-        QStringLiteral("&Volver"));
+        tr("&Volver"));
     conectar(CmdVolver, &Form_Gantt::CmdVolver_Click);
     grafico_ = new GraficoGantt(*Picture1, ColoresDelPrograma(programa));
     // El diagrama se guarda, se copia y se imprime desde su menú contextual.

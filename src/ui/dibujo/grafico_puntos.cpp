@@ -1,5 +1,6 @@
 #include "ui/dibujo/grafico_puntos.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "core/numeros.h"
@@ -66,7 +67,7 @@ Dibujo DibujarPuntos(const std::vector<ValorPunto>& puntos, std::optional<std::s
     // escriben: el título del eje antes que unos valores en un gráfico lleno.
     const double fila1 = H - 425;
     const double fila2 = fila1 + alto + kHuecoY;
-    const QString fmedio = QStringLiteral("F medio");
+    const QString fmedio = QCoreApplication::translate("Dibujo", "F medio");
     const auto ponerTituloF = [&] {
         const double ancho = medida.ancho(fmedio);
         const double medio = kIzquierda + anchoEje / 2 - ancho / 2;

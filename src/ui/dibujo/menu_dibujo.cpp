@@ -11,14 +11,14 @@ namespace cronavel {
 
 namespace {
 
-const QString kFiltroImagen =
-    QStringLiteral("Imagen PNG (*.png)|*.png|Documento PDF (*.pdf)|*.pdf");
+const char* const kFiltroImagen = QT_TRANSLATE_NOOP(
+    "cronavel::MenuDibujo", "Imagen PNG (*.png)|*.png|Documento PDF (*.pdf)|*.pdf");
 
 }  // namespace
 
 MenuDibujo::MenuDibujo(Superficie& superficie, Plataforma& plataforma, Qt::ShortcutContext alcance)
     : QObject(&superficie), superficie_(superficie), plataforma_(plataforma) {
-    dialogo_.filtro = kFiltroImagen;
+    dialogo_.filtro = tr(kFiltroImagen);
     const auto anadir = [&](const char* nombre, const QString& texto, QKeySequence atajo,
                             void (MenuDibujo::*orden)()) {
         auto* accion = new QAction(texto, &superficie);
@@ -28,11 +28,10 @@ MenuDibujo::MenuDibujo(Superficie& superficie, Plataforma& plataforma, Qt::Short
         connect(accion, &QAction::triggered, this, orden);
         superficie.addAction(accion);
     };
-    anadir("mnuGuardarImagen", QStringLiteral("Guardar imagen..."),
-           QKeySequence(Qt::CTRL | Qt::Key_S), &MenuDibujo::guardar);
-    anadir("mnuCopiar", QStringLiteral("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C),
-           &MenuDibujo::copiar);
-    anadir("mnuImprimir", QStringLiteral("Imprimir..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+    anadir("mnuGuardarImagen", tr("Guardar imagen..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+           &MenuDibujo::guardar);
+    anadir("mnuCopiar", tr("Copiar"), QKeySequence(Qt::CTRL | Qt::Key_C), &MenuDibujo::copiar);
+    anadir("mnuImprimir", tr("Imprimir..."), QKeySequence(Qt::CTRL | Qt::Key_P),
            &MenuDibujo::imprimir);
     superficie.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -60,8 +59,7 @@ void MenuDibujo::imprimir() {
     impresora.setPageLayout(PaginaA4());
     if (!plataforma_.dialogoImprimir(ventana(), impresora)) return;
     if (!imprimirDibujo(superficie_, impresora))
-        plataforma_.avisar(ventana(), QStringLiteral("No se puede imprimir el dibujo."),
-                           Icono::Ninguno);
+        plataforma_.avisar(ventana(), tr("No se puede imprimir el dibujo."), Icono::Ninguno);
 }
 
 }  // namespace cronavel

@@ -1,5 +1,6 @@
 #include "ui/ficheros/ficheros_texto.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ void AvisarFallo(Programa& programa, QWidget* ventana, const QString& descripcio
 void AvisarRechazo(Programa& programa, QWidget* ventana, const QString& nombre,
                    const Rechazo& rechazo) {
     AvisarFallo(programa, ventana,
-                QStringLiteral("Error en el fichero %1: %2")
+                QCoreApplication::translate("Ficheros", "Error en el fichero %1: %2")
                     .arg(nombre, QString::fromStdString(rechazo.motivo)));
 }
 
@@ -34,15 +35,17 @@ bool LeerFicheroCon(Programa& programa, QWidget* ventana, const QString& ruta,
     QFile fichero(ruta);
     if (!fichero.open(QIODevice::ReadOnly)) {
         AvisarFallo(programa, ventana,
-                    QStringLiteral("No se puede abrir el fichero %1.").arg(nombre));
+                    QCoreApplication::translate("Ficheros", "No se puede abrir el fichero %1.")
+                        .arg(nombre));
         return false;
     }
     FuenteFichero fuente(fichero);
     const auto leido = leer(fuente);
     // Un fallo de lectura acorta el texto: lo que diga el lector de él no vale.
     if (fuente.fallo()) {
-        AvisarFallo(programa, ventana,
-                    QStringLiteral("No se puede leer el fichero %1.").arg(nombre));
+        AvisarFallo(
+            programa, ventana,
+            QCoreApplication::translate("Ficheros", "No se puede leer el fichero %1.").arg(nombre));
         return false;
     }
     if (!leido) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/trabajo.h"
+#include "ui/base/texto_traducible.h"
 #include "ui/plataforma/plataforma.h"
 
 class QWidget;
@@ -13,8 +14,10 @@ namespace cronavel {
 
 class Programa;
 
-inline const QString kFiltroDatos = QStringLiteral(
-    "Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in");
+inline constexpr TextoTraducible kFiltroDatos{
+    "Ficheros", QT_TRANSLATE_NOOP("Ficheros",
+                                  "Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|"
+                                  "Archivos de entrada (*.in)|*.in")};
 
 // Deja elegir un fichero de datos, lo carga como problema y muestra su
 // nombre en la principal. Si se cancela o falla, HayDatos pasa a falso y la

@@ -12,8 +12,8 @@
 namespace cronavel {
 
 namespace {
-const DialogoFichero kDialogo{
-    QStringLiteral("Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt"), 1, false};
+const char* const kFiltro = QT_TRANSLATE_NOOP(
+    "cronavel::EditorTexto", "Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt");
 }
 
 EditorTexto::EditorTexto(Plataforma& plataforma, const QString& fichero)
@@ -23,16 +23,13 @@ EditorTexto::EditorTexto(Plataforma& plataforma, const QString& fichero)
     auto* capas = new QVBoxLayout(this);
     capas->setContentsMargins(0, 0, 0, 0);
     auto* menu = new QMenuBar(this);
-    QMenu* archivo = menu->addMenu(QStringLiteral("&Archivo"));
-    connect(archivo->addAction(QStringLiteral("&Abrir...")), &QAction::triggered, this,
-            &EditorTexto::abrir);
-    connect(archivo->addAction(QStringLiteral("&Guardar")), &QAction::triggered, this,
-            &EditorTexto::guardar);
-    connect(archivo->addAction(QStringLiteral("Guardar &como...")), &QAction::triggered, this,
+    QMenu* archivo = menu->addMenu(tr("&Archivo"));
+    connect(archivo->addAction(tr("&Abrir...")), &QAction::triggered, this, &EditorTexto::abrir);
+    connect(archivo->addAction(tr("&Guardar")), &QAction::triggered, this, &EditorTexto::guardar);
+    connect(archivo->addAction(tr("Guardar &como...")), &QAction::triggered, this,
             &EditorTexto::guardarComo);
     archivo->addSeparator();
-    connect(archivo->addAction(QStringLiteral("&Salir")), &QAction::triggered, this,
-            &QWidget::close);
+    connect(archivo->addAction(tr("&Salir")), &QAction::triggered, this, &QWidget::close);
     capas->setMenuBar(menu);
     capas->addWidget(texto_);
     texto_->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
@@ -42,7 +39,7 @@ EditorTexto::EditorTexto(Plataforma& plataforma, const QString& fichero)
 }
 
 void EditorTexto::abrir() {
-    if (const auto ruta = plataforma_.ficheroAbrir(this, {kDialogo.filtro, 1, true})) cargar(*ruta);
+    if (const auto ruta = plataforma_.ficheroAbrir(this, {tr(kFiltro), 1, true})) cargar(*ruta);
 }
 
 void EditorTexto::guardar() {
@@ -54,7 +51,8 @@ void EditorTexto::guardar() {
 }
 
 void EditorTexto::guardarComo() {
-    if (const auto ruta = plataforma_.ficheroGuardar(this, kDialogo)) escribir(*ruta);
+    if (const auto ruta = plataforma_.ficheroGuardar(this, {tr(kFiltro), 1, false}))
+        escribir(*ruta);
 }
 
 void EditorTexto::cargar(const QString& ruta) {
@@ -63,8 +61,7 @@ void EditorTexto::cargar(const QString& ruta) {
         // Un fichero que aún no existe se empieza vacío y se crea al guardar.
         if (QFileInfo::exists(ruta))
             plataforma_.avisar(
-                this,
-                QStringLiteral("No se puede abrir el fichero %1.").arg(QFileInfo(ruta).fileName()),
+                this, tr("No se puede abrir el fichero %1.").arg(QFileInfo(ruta).fileName()),
                 Icono::Ninguno);
         else
             fichero_ = ruta;
@@ -83,9 +80,8 @@ void EditorTexto::escribir(const QString& ruta) {
 }
 
 void EditorTexto::actualizarTitulo() {
-    const QString nombre =
-        fichero_.isEmpty() ? QStringLiteral("Sin título") : QFileInfo(fichero_).fileName();
-    setWindowTitle(nombre + QStringLiteral(" - Bloc de notas"));
+    const QString nombre = fichero_.isEmpty() ? tr("Sin título") : QFileInfo(fichero_).fileName();
+    setWindowTitle(nombre + tr(" - Bloc de notas"));
 }
 
 }  // namespace cronavel

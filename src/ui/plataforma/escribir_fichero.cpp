@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -14,37 +15,46 @@ namespace {
 
 // Textos propios: la descripción de Qt sale de strerror y cambia con el idioma
 // del sistema, y para algunos códigos Qt la da siempre en inglés.
-std::string motivoSistema(int codigo) {
+const char* motivoConocido(int codigo) {
     switch (codigo) {
         case 0:
-            return "la escritura no se completó";
+            return QT_TRANSLATE_NOOP("Ficheros", "la escritura no se completó");
         case ENOSPC:
-            return "no queda espacio en el disco";
+            return QT_TRANSLATE_NOOP("Ficheros", "no queda espacio en el disco");
         case EDQUOT:
-            return "se ha agotado la cuota de disco del usuario";
+            return QT_TRANSLATE_NOOP("Ficheros", "se ha agotado la cuota de disco del usuario");
         case EACCES:
         case EPERM:
-            return "permiso denegado";
+            return QT_TRANSLATE_NOOP("Ficheros", "permiso denegado");
         case EFBIG:
-            return "el fichero supera el tamaño máximo permitido";
+            return QT_TRANSLATE_NOOP("Ficheros", "el fichero supera el tamaño máximo permitido");
         case EROFS:
-            return "el disco es de solo lectura";
+            return QT_TRANSLATE_NOOP("Ficheros", "el disco es de solo lectura");
         case ENOENT:
-            return "la carpeta no existe";
+            return QT_TRANSLATE_NOOP("Ficheros", "la carpeta no existe");
         case ENOTDIR:
-            return "una parte de la ruta no es una carpeta";
+            return QT_TRANSLATE_NOOP("Ficheros", "una parte de la ruta no es una carpeta");
         case EISDIR:
-            return "ya existe una carpeta con ese nombre";
+            return QT_TRANSLATE_NOOP("Ficheros", "ya existe una carpeta con ese nombre");
         case ENAMETOOLONG:
-            return "el nombre es demasiado largo";
+            return QT_TRANSLATE_NOOP("Ficheros", "el nombre es demasiado largo");
         case EIO:
-            return "error de entrada o salida en el disco";
+            return QT_TRANSLATE_NOOP("Ficheros", "error de entrada o salida en el disco");
         case EMFILE:
         case ENFILE:
-            return "hay demasiados ficheros abiertos";
+            return QT_TRANSLATE_NOOP("Ficheros", "hay demasiados ficheros abiertos");
         default:
-            return "error del sistema número " + QString::number(codigo).toStdString();
+            return nullptr;
     }
+}
+
+std::string motivoSistema(int codigo) {
+    const char* conocido = motivoConocido(codigo);
+    const QString motivo =
+        conocido
+            ? QCoreApplication::translate("Ficheros", conocido)
+            : QCoreApplication::translate("Ficheros", "error del sistema número %1").arg(codigo);
+    return motivo.toStdString();
 }
 
 Rechazo fallo(int codigo, const QString& ruta) {
@@ -88,10 +98,11 @@ Resultado<> EscribirFichero(const QString& ruta, const QByteArray& contenido) {
 
 void AvisarFalloEscritura(Plataforma& plataforma, QWidget* ventana, const QString& ruta,
                           const Rechazo& fallo) {
-    plataforma.avisar(ventana,
-                      QStringLiteral("No se puede escribir el fichero %1: %2.")
-                          .arg(QFileInfo(ruta).fileName(), QString::fromStdString(fallo.motivo)),
-                      Icono::Ninguno);
+    plataforma.avisar(
+        ventana,
+        QCoreApplication::translate("Ficheros", "No se puede escribir el fichero %1: %2.")
+            .arg(QFileInfo(ruta).fileName(), QString::fromStdString(fallo.motivo)),
+        Icono::Ninguno);
 }
 
 bool GuardarContenido(Plataforma& plataforma, QWidget* ventana, const QString& ruta,

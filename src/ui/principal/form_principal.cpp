@@ -67,14 +67,14 @@ void Form_principal::mostrarArchivo(const QString& texto) {
         Text1->setText(texto);
         CmdVer->setEnabled(true);
     } else {
-        Text1->setText(QStringLiteral("No hay archivo cargado"));
+        Text1->setText(tr("No hay archivo cargado"));
     }
 }
 
 void Form_principal::crearControles() {
     QWidget* a = area();
-    auto* titulo = crear<QLabel>(a, "Label1", rectTwips(1920, 0, 2895, 255),
-                                 QStringLiteral("Prácticas de Cronavel"));
+    auto* titulo =
+        crear<QLabel>(a, "Label1", rectTwips(1920, 0, 2895, 255), tr("Prácticas de Cronavel"));
     titulo->setAlignment(Qt::AlignCenter);
     titulo->setFont(fuente(QStringLiteral("Times New Roman"), 14.25));
     titulo->setGeometry(rectTwips(1920, 0, 2895, 360));
@@ -97,70 +97,70 @@ void Form_principal::crearControles() {
     reloj_->start(1000);
     actualizarReloj();
 
-    auto* marco1 = crear<QGroupBox>(a, "Frame1", rectTwips(120, 480, 3855, 3855),
-                                    QStringLiteral("Menú principal"));
+    auto* marco1 =
+        crear<QGroupBox>(a, "Frame1", rectTwips(120, 480, 3855, 3855), tr("Menú principal"));
     for (std::size_t i = 0; i < kOpciones.size(); ++i) {
         const Opcion& o = kOpciones[i];
         auto* opcion = crear<QRadioButton>(
             marco1, o.nombre, rectTwips(240, 360 + 360 * static_cast<int>(i), o.ancho, 255),
-            QString::fromUtf8(o.texto));
+            TraducirNotacion(o.texto));
         // Con las letras de este sistema algún texto es más ancho que su sitio:
         // se ensancha dentro del marco antes que cortarlo.
         opcion->resize(std::max(opcion->width(), opcion->sizeHint().width()), opcion->height());
         opciones_[i] = opcion;
     }
-    auto* aceptar = crear<QPushButton>(marco1, "CmdAceptar", rectTwips(240, 3240, 1300, 500),
-                                       QStringLiteral("&Aceptar"));
-    auto* salir = crear<QPushButton>(marco1, "CmdSalir", rectTwips(2280, 3240, 1300, 500),
-                                     QStringLiteral("&Salir"));
+    auto* aceptar =
+        crear<QPushButton>(marco1, "CmdAceptar", rectTwips(240, 3240, 1300, 500), tr("&Aceptar"));
+    auto* salir =
+        crear<QPushButton>(marco1, "CmdSalir", rectTwips(2280, 3240, 1300, 500), tr("&Salir"));
     fijarBotonPorDefecto(aceptar);
     fijarBotonCancelar(salir);
     conectar(aceptar, &Form_principal::CmdAceptar_Click);
     conectar(salir, &Form_principal::CmdSalir_Click);
 
-    auto* marco2 = crear<QGroupBox>(a, "Frame2", rectTwips(4080, 480, 2775, 1815),
-                                    QStringLiteral("Archivo de datos"));
-    auto* etiqueta2 = crear<QLabel>(marco2, "Label2", rectTwips(120, 360, 1455, 255),
-                                    QStringLiteral("Archivo actual:"));
+    auto* marco2 =
+        crear<QGroupBox>(a, "Frame2", rectTwips(4080, 480, 2775, 1815), tr("Archivo de datos"));
+    auto* etiqueta2 =
+        crear<QLabel>(marco2, "Label2", rectTwips(120, 360, 1455, 255), tr("Archivo actual:"));
     Text1 = crear<QLineEdit>(marco2, "Text1", rectTwips(120, 720, 2535, 285),
-                             QStringLiteral("No hay archivo cargado"));
+                             tr("No hay archivo cargado"));
     Text1->setReadOnly(true);
     etiqueta2->setBuddy(Text1);
-    auto* abrir = crear<QPushButton>(marco2, "CmdAbrir", rectTwips(120, 1200, 1095, 495),
-                                     QStringLiteral("A&brir"));
-    CmdVer = crear<QPushButton>(marco2, "CmdVer", rectTwips(1560, 1200, 1095, 495),
-                                QStringLiteral("&Ver datos"));
+    auto* abrir =
+        crear<QPushButton>(marco2, "CmdAbrir", rectTwips(120, 1200, 1095, 495), tr("A&brir"));
+    CmdVer =
+        crear<QPushButton>(marco2, "CmdVer", rectTwips(1560, 1200, 1095, 495), tr("&Ver datos"));
     CmdVer->setEnabled(false);
     conectar(abrir, &Form_principal::CmdAbrir_Click);
     conectar(CmdVer, &Form_principal::CmdVer_Click);
 
-    auto* marco3 = crear<QGroupBox>(a, "Frame3", rectTwips(4080, 2520, 2775, 1815),
-                                    QStringLiteral("Introducir problema"));
+    auto* marco3 =
+        crear<QGroupBox>(a, "Frame3", rectTwips(4080, 2520, 2775, 1815), tr("Introducir problema"));
     const auto cuadro = [&](const char* nombreEtiqueta, const char* texto, QRect lugarEtiqueta,
                             const char* nombreCaja, const char* inicial, QRect lugarCaja) {
-        auto* e = crear<QLabel>(marco3, nombreEtiqueta, lugarEtiqueta, QString::fromUtf8(texto));
+        auto* e = crear<QLabel>(marco3, nombreEtiqueta, lugarEtiqueta, tr(texto));
         auto* c = crear<QLineEdit>(marco3, nombreCaja, lugarCaja, QString::fromUtf8(inicial));
         e->setBuddy(c);
         return c;
     };
-    Text3 = cuadro("Label4", "N:", rectTwips(120, 360, 255, 180), "Text3", "5",
+    Text3 = cuadro("Label4", QT_TR_NOOP("N:"), rectTwips(120, 360, 255, 180), "Text3", "5",
                    rectTwips(360, 360, 375, 285));
-    Text4 = cuadro("Label5", "TF:", rectTwips(960, 360, 300, 180), "Text4", "0.1",
+    Text4 = cuadro("Label5", QT_TR_NOOP("TF:"), rectTwips(960, 360, 300, 180), "Text4", "0.1",
                    rectTwips(1320, 360, 375, 285));
-    Text5 = cuadro("Label6", "RDD:", rectTwips(1800, 360, 405, 180), "Text5", "0.1",
+    Text5 = cuadro("Label6", QT_TR_NOOP("RDD:"), rectTwips(1800, 360, 405, 180), "Text5", "0.1",
                    rectTwips(2280, 360, 375, 285));
-    semilla = cuadro("Label3", "Semilla:", rectTwips(720, 720, 615, 195), "semilla", "1",
-                     rectTwips(1320, 720, 735, 285));
-    auto* generar = crear<QPushButton>(marco3, "CmdGenerar", rectTwips(120, 1200, 1095, 495),
-                                       QStringLiteral("&Generar"));
+    semilla = cuadro("Label3", QT_TR_NOOP("Semilla:"), rectTwips(720, 720, 615, 195), "semilla",
+                     "1", rectTwips(1320, 720, 735, 285));
+    auto* generar =
+        crear<QPushButton>(marco3, "CmdGenerar", rectTwips(120, 1200, 1095, 495), tr("&Generar"));
     auto* introducir = crear<QPushButton>(marco3, "CmdIntroducir", rectTwips(1560, 1200, 1095, 495),
-                                          QStringLiteral("&Introducir"));
+                                          tr("&Introducir"));
     conectar(generar, &Form_principal::CmdGenerar_Click);
     conectar(introducir, &Form_principal::CmdIntroducir_Click);
 }
 
 void Form_principal::crearMenu() {
-    QMenu* opciones = barraMenu()->addMenu(QStringLiteral("&Opciones"));
+    QMenu* opciones = barraMenu()->addMenu(tr("&Opciones"));
     opciones->setObjectName(QStringLiteral("mnuOpciones"));
     const auto entrada = [&](const char* nombre, const QString& texto,
                              void (Form_principal::*slot)()) {
@@ -168,12 +168,12 @@ void Form_principal::crearMenu() {
         accion->setObjectName(QString::fromLatin1(nombre));
         connect(accion, &QAction::triggered, this, slot);
     };
-    entrada("mnuOpcionesColor", QStringLiteral("Cambiar el &color..."),
+    entrada("mnuOpcionesColor", tr("Cambiar el &color..."),
             &Form_principal::mnuOpcionesColor_Click);
-    entrada("mnuOpcionesBloc", QStringLiteral("&Abrir el bloc de notas..."),
+    entrada("mnuOpcionesBloc", tr("&Abrir el bloc de notas..."),
             &Form_principal::mnuOpcionesBloc_Click);
     opciones->addSeparator()->setObjectName(QStringLiteral("mnuSeparador1"));
-    entrada("mnuAcerca", QStringLiteral("A&cerca de..."), &Form_principal::mnuAcerca_Click);
+    entrada("mnuAcerca", tr("A&cerca de..."), &Form_principal::mnuAcerca_Click);
     crearMenuAyuda(programa(), barraMenu());
 }
 
@@ -227,13 +227,13 @@ void Form_principal::CmdAceptar_Click() {
 
 bool Form_principal::pedirCadenas() {
     Plataforma& plataforma = programa().plataforma();
-    const auto respuesta = plataforma.pedirTexto(
-        this, QStringLiteral("Introduce el número de cadenas del problema."), kTitulo);
+    const auto respuesta =
+        plataforma.pedirTexto(this, tr("Introduce el número de cadenas del problema."), kTitulo);
     const auto cadenas = respuesta ? leerEnteroQt(*respuesta) : std::nullopt;
     if (!cadenas || *cadenas < 1 || *cadenas > kMaxCadenas) {
         plataforma.avisar(
-            this, QStringLiteral("El número de cadenas debe ser un número entero entre 1 y %1.")
-                      .arg(kMaxCadenas));
+            this,
+            tr("El número de cadenas debe ser un número entero entre 1 y %1.").arg(kMaxCadenas));
         return false;
     }
     programa().problema().NumCadenas = *cadenas;
@@ -241,8 +241,7 @@ bool Form_principal::pedirCadenas() {
 }
 
 void Form_principal::CmdSalir_Click() {
-    if (programa().plataforma().preguntar(this, QStringLiteral("¿Realmente desea salir?"),
-                                          QStringLiteral("Salir")))
+    if (programa().plataforma().preguntar(this, tr("¿Realmente desea salir?"), tr("Salir")))
         programa().plataforma().terminar();
 }
 

@@ -23,14 +23,14 @@ void rechazar(Plataforma& plataforma, QWidget* ventana, QLineEdit* caja, const Q
 void Form_principal::CmdGenerar_Click() {
     Plataforma& plataforma = programa().plataforma();
     const std::pair<QLineEdit*, const char*> obligatorias[] = {
-        {Text3, "Debe introducir un número de trabajos a generar"},
-        {Text4, "Debe introducir un valor para TF"},
-        {Text5, "Debe introducir un valor para RDD"},
-        {semilla, "Debe introducir un valor para la semilla"},
+        {Text3, QT_TR_NOOP("Debe introducir un número de trabajos a generar")},
+        {Text4, QT_TR_NOOP("Debe introducir un valor para TF")},
+        {Text5, QT_TR_NOOP("Debe introducir un valor para RDD")},
+        {semilla, QT_TR_NOOP("Debe introducir un valor para la semilla")},
     };
     for (const auto& [caja, aviso] : obligatorias) {
         if (caja->text().isEmpty()) {
-            rechazar(plataforma, this, caja, QString::fromUtf8(aviso));
+            rechazar(plataforma, this, caja, tr(aviso));
             return;
         }
     }
@@ -42,7 +42,7 @@ void Form_principal::CmdGenerar_Click() {
     const auto valorSemilla = leerEnteroQt(semilla->text());
     if (!valorSemilla) {
         rechazar(plataforma, this, semilla,
-                 QStringLiteral("La semilla debe ser un número entero entre -32768 y 32767."));
+                 tr("La semilla debe ser un número entero entre -32768 y 32767."));
         return;
     }
     const ParametrosGeneracion parametros{*n, *valorSemilla, leerNumeroInicialQt(Text4->text()),
@@ -55,30 +55,27 @@ void Form_principal::CmdGenerar_Click() {
                  QString::fromStdString(r.motivo));
         return;
     }
-    const bool guardar = plataforma.preguntar(this, QStringLiteral("¿Desea guardar el fichero?"));
+    const bool guardar = plataforma.preguntar(this, tr("¿Desea guardar el fichero?"));
     if (guardar && GuardarFichero(programa(), this, CommonDialog1, generado->trabajos)) {
         const QString nombre = QString::fromStdString(p.NombreFichero);
-        plataforma.avisar(this, QStringLiteral("El fichero ") + nombre +
-                                    QStringLiteral(" es el nuevo archivo de datos"));
+        plataforma.avisar(this, tr("El fichero %1 es el nuevo archivo de datos").arg(nombre));
         programa().cargarProblema(std::move(*generado), nombre);
     } else {
         // Sin fichero escrito, el problema nuevo solo está en memoria.
-        programa().cargarProblema(std::move(*generado), QStringLiteral("En memoria"));
+        programa().cargarProblema(std::move(*generado), tr("En memoria"));
     }
 }
 
 void Form_principal::CmdIntroducir_Click() {
     Plataforma& plataforma = programa().plataforma();
     if (Text3->text().isEmpty()) {
-        rechazar(plataforma, this, Text3, QStringLiteral("Introduzca un valor para N"),
-                 QStringLiteral("Error"));
+        rechazar(plataforma, this, Text3, tr("Introduzca un valor para N"), tr("Error"));
         return;
     }
     const auto n = leerEnteroQt(Text3->text());
     if (!n || *n < 1 || *n > kMaxTrabajosIntroducir) {
         rechazar(plataforma, this, Text3,
-                 QStringLiteral(
-                     "Para introducir los datos a mano, N debe ser un número entero entre 1 y %1.")
+                 tr("Para introducir los datos a mano, N debe ser un número entero entre 1 y %1.")
                      .arg(kMaxTrabajosIntroducir));
         return;
     }

@@ -20,7 +20,7 @@
 namespace cronavel {
 
 Form1::Form1(Programa& programa)
-    : VentanaProblema(programa, QStringLiteral("Form1"), QStringLiteral("Problema 1")) {
+    : VentanaProblema(programa, QStringLiteral("Form1"), tr("Problema 1")) {
     crearControles();
     fijarTamanoCliente(7155, 2745);
     CommonDialog1.filtro = kFiltroDatos;
@@ -29,46 +29,41 @@ Form1::Form1(Programa& programa)
 
 void Form1::crearControles() {
     QWidget* a = area();
-    auto* titulo =
-        crearTitulo("Label3", rectTwips(2880, 120, 1815, 375), QStringLiteral("1 | prec | fmax"));
+    auto* titulo = crearTitulo("Label3", rectTwips(2880, 120, 1815, 375), tr("1 | prec | fmax"));
     titulo->setAlignment(Qt::AlignCenter);
 
-    auto* grafo = crear<QGroupBox>(a, "Frame1", rectTwips(120, 480, 4335, 1455),
-                                   QStringLiteral("Grafo de precedencia"));
-    auto* nodos = crear<QLabel>(grafo, "Label1", rectTwips(120, 360, 975, 255),
-                                QStringLiteral("Nº de nodos:"));
+    auto* grafo =
+        crear<QGroupBox>(a, "Frame1", rectTwips(120, 480, 4335, 1455), tr("Grafo de precedencia"));
+    auto* nodos = crear<QLabel>(grafo, "Label1", rectTwips(120, 360, 975, 255), tr("Nº de nodos:"));
     Text1 = crear<QLineEdit>(grafo, "Text1", rectTwips(1080, 360, 495, 285), QStringLiteral("5"));
     nodos->setBuddy(Text1);
-    auto* generar = crear<QPushButton>(grafo, "CmdGenerar", rectTwips(1800, 240, 1095, 400),
-                                       QStringLiteral("&Generar"));
+    auto* generar =
+        crear<QPushButton>(grafo, "CmdGenerar", rectTwips(1800, 240, 1095, 400), tr("&Generar"));
     auto* introducir = crear<QPushButton>(grafo, "CmdIntroducir", rectTwips(3120, 240, 1095, 400),
-                                          QStringLiteral("&Introducir"));
-    auto* actual =
-        crear<QLabel>(grafo, "Label2", rectTwips(120, 960, 495, 255), QStringLiteral("Actual:"));
-    Text2 =
-        crear<QLineEdit>(grafo, "Text2", rectTwips(720, 960, 1335, 285), QStringLiteral("Ninguno"));
+                                          tr("&Introducir"));
+    auto* actual = crear<QLabel>(grafo, "Label2", rectTwips(120, 960, 495, 255), tr("Actual:"));
+    Text2 = crear<QLineEdit>(grafo, "Text2", rectTwips(720, 960, 1335, 285), tr("Ninguno"));
     Text2->setReadOnly(true);
     actual->setBuddy(Text2);
-    auto* abrir = crear<QPushButton>(grafo, "CmdAbrir", rectTwips(2160, 840, 975, 400),
-                                     QStringLiteral("&Abrir"));
-    CmdVer =
-        crear<QPushButton>(grafo, "CmdVer", rectTwips(3240, 840, 975, 400), QStringLiteral("&Ver"));
+    auto* abrir =
+        crear<QPushButton>(grafo, "CmdAbrir", rectTwips(2160, 840, 975, 400), tr("&Abrir"));
+    CmdVer = crear<QPushButton>(grafo, "CmdVer", rectTwips(3240, 840, 975, 400), tr("&Ver"));
     CmdVer->setEnabled(false);
 
-    auto* resultados = crear<QGroupBox>(a, "Frame2", rectTwips(4560, 480, 2415, 1455),
-                                        QStringLiteral("Resultados"));
+    auto* resultados =
+        crear<QGroupBox>(a, "Frame2", rectTwips(4560, 480, 2415, 1455), tr("Resultados"));
     Combo1 = crear<QComboBox>(resultados, "Combo1", rectTwips(360, 360, 975, 315));
     Combo1->addItems({QStringLiteral("Tmax"), QStringLiteral("Lmax"), QStringLiteral("Cmax"),
                       QStringLiteral("Fmax")});
     Combo1->setCurrentIndex(static_cast<int>(FuncionCoste::Lmax));
     Text3 = crearValor(resultados, "Text3", rectTwips(1440, 360, 735, 285));
     auto* grafico = crear<BotonMultilinea>(resultados, "CmdGrafico", rectTwips(120, 840, 1095, 495),
-                                           QStringLiteral("Ver en modo &Grafico"));
+                                           tr("Ver en modo &Grafico"));
     auto* texto = crear<BotonMultilinea>(resultados, "CmdTexto", rectTwips(1320, 840, 975, 495),
-                                         QStringLiteral("&Ver en modo texto"));
+                                         tr("&Ver en modo texto"));
 
-    CmdResolver = crear<QPushButton>(a, "CmdResolver", rectTwips(2040, 2160, 1215, 400),
-                                     QStringLiteral("&Resolver"));
+    CmdResolver =
+        crear<QPushButton>(a, "CmdResolver", rectTwips(2040, 2160, 1215, 400), tr("&Resolver"));
     CmdResolver->setEnabled(false);
     crearCancelar(rectTwips(4680, 2160, 1215, 400));
     fijarResultados({grafico, texto}, {Text3});
@@ -107,8 +102,7 @@ void Form1::CmdAbrir_Click() {
 void Form1::CmdGenerar_Click() {
     Plataforma& plataforma = programa().plataforma();
     if (Text1->text().isEmpty()) {
-        plataforma.avisar(this, QStringLiteral("Introduzca un número de nodos"),
-                          Icono::Exclamacion);
+        plataforma.avisar(this, tr("Introduzca un número de nodos"), Icono::Exclamacion);
         Text1->setFocus();
         return;
     }
@@ -119,9 +113,9 @@ void Form1::CmdGenerar_Click() {
         rechazar(generado.rechazo(), Icono::Exclamacion, Text1);
         return;
     }
-    if (!plataforma.preguntar(this, QStringLiteral("¿Desea almacenar los datos en un fichero?"))) {
+    if (!plataforma.preguntar(this, tr("¿Desea almacenar los datos en un fichero?"))) {
         GrafoCargado = true;
-        mostrarGrafo(QStringLiteral("En memoria"));
+        mostrarGrafo(tr("En memoria"));
         return;
     }
     // El diálogo de guardar deja escribir un nombre nuevo.
@@ -137,22 +131,20 @@ void Form1::CmdGenerar_Click() {
 
 void Form1::CmdIntroducir_Click() {
     programa().plataforma().abrirEditor(QString());
-    programa().plataforma().avisar(
-        this, QStringLiteral("El nuevo fichero debe ser abierto para poder usarlo"));
+    programa().plataforma().avisar(this, tr("El nuevo fichero debe ser abierto para poder usarlo"));
 }
 
 void Form1::CmdVer_Click() {
     Plataforma& plataforma = programa().plataforma();
-    if (plataforma.preguntar(this, QStringLiteral("De momento solo está disponible la versión en "
-                                                  "modo texto. ¿Desea continuar?")))
+    if (plataforma.preguntar(this, tr("De momento solo está disponible la versión en "
+                                      "modo texto. ¿Desea continuar?")))
         plataforma.abrirEditor(rutaGrafo_);
 }
 
 void Form1::CmdResolver_Click() {
-    if (!exigirDatos(QStringLiteral("No hay archivo de datos cargado."))) return;
+    if (!exigirDatos(tr("No hay archivo de datos cargado."))) return;
     if (!GrafoCargado) {
-        programa().plataforma().avisar(
-            this, QStringLiteral("No hay archivo datos sobre el grafo cargados."));
+        programa().plataforma().avisar(this, tr("No hay archivo datos sobre el grafo cargados."));
         return;
     }
     const auto coste = MinimizarCosteMaximo(programa().problema(),

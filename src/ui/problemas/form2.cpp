@@ -40,7 +40,7 @@ int arribaFila(int i) { return (i - 1) * kAltoFila + kArribaFilas; }
 }  // namespace
 
 Form2::Form2(Programa& programa)
-    : VentanaProblema(programa, QStringLiteral("Form2"), QStringLiteral("Problema 2")),
+    : VentanaProblema(programa, QStringLiteral("Form2"), tr("Problema 2")),
       // La principal solo deja pasar de 1 a 78; el límite protege el alto.
       n_(std::clamp<Entero>(programa.problema().NumCadenas, 1, kMaxCadenas)) {
     crearControles();
@@ -50,29 +50,28 @@ Form2::Form2(Programa& programa)
 void Form2::crearControles() {
     QWidget* a = area();
     crearTitulo("Label1", rectTwips(120, 120, 4575, 375),
-                QStringLiteral("1 | | F medio con trabajos en cadenas"));
+                tr("1 | | F medio con trabajos en cadenas"));
     auto* explicacion = crear<QLabel>(
         a, "Label2", rectTwips(240, 600, 4455, 495),
-        QStringLiteral(
-            "Introduce los trabajos pertenecientes a cada cadena separados por espacios"));
+        tr("Introduce los trabajos pertenecientes a cada cadena separados por espacios"));
     explicacion->setFont(fuente(QStringLiteral("MS Sans Serif"), 9.75));
     explicacion->setWordWrap(true);
     explicacion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Plantillas ocultas de las matrices de controles: los elementos que se
     // crean al abrir toman su tamaño y su aspecto.
-    Etiqueta.push_back(crear<QLabel>(a, "Etiqueta(0)", rectTwips(240, kArribaFilas, 855, 255),
-                                     QStringLiteral("Cadena 1")));
+    Etiqueta.push_back(
+        crear<QLabel>(a, "Etiqueta(0)", rectTwips(240, kArribaFilas, 855, 255), tr("Cadena 1")));
     Caja.push_back(crear<QLineEdit>(a, "Caja(0)", rectTwips(1200, kArribaFilas, 3495, kAltoCaja)));
     Etiqueta[0]->hide();
     Caja[0]->hide();
 
-    CmdResolver = crear<QPushButton>(a, "CmdResolver", rectTwips(120, 0, 1095, kAltoBoton),
-                                     QStringLiteral("&Resolver"));
+    CmdResolver =
+        crear<QPushButton>(a, "CmdResolver", rectTwips(120, 0, 1095, kAltoBoton), tr("&Resolver"));
     CmdTexto = crear<BotonMultilinea>(a, "CmdTexto", rectTwips(1320, 0, 1095, kAltoBoton),
-                                      QStringLiteral("&Ver en modo texto"));
+                                      tr("&Ver en modo texto"));
     CmdGrafico = crear<BotonMultilinea>(a, "CmdGrafico", rectTwips(2520, 0, 1095, kAltoBoton),
-                                        QStringLiteral("Ver en modo &gráfico"));
+                                        tr("Ver en modo &gráfico"));
     CmdCancelar = crearCancelar(rectTwips(3720, 0, 1095, kAltoBoton));
     fijarResultados({CmdTexto, CmdGrafico});
 
@@ -91,7 +90,7 @@ void Form2::Form_Load() {
     QWidget* anterior = nullptr;
     for (int i = 1; i <= n_; ++i) {
         auto* etiqueta = crear<QLabel>(a, nombreElemento("Etiqueta", i).constData(),
-                                       Etiqueta[0]->geometry(), QStringLiteral("Cadena %1").arg(i));
+                                       Etiqueta[0]->geometry(), tr("Cadena %1").arg(i));
         etiqueta->setFont(Etiqueta[0]->font());
         etiqueta->move(etiqueta->x(), aPixeles(arribaFila(i)));
         auto* caja =
@@ -140,7 +139,7 @@ void Form2::ajustarAlto(const QMargins& margenes) {
 }
 
 void Form2::CmdResolver_Click() {
-    if (!exigirDatos(QStringLiteral("No hay ningún archivo de datos cargado"))) return;
+    if (!exigirDatos(tr("No hay ningún archivo de datos cargado"))) return;
     std::vector<std::string> textos;
     for (int i = 1; i <= n_; ++i)
         textos.push_back(Caja[static_cast<std::size_t>(i)]->text().toStdString());

@@ -14,27 +14,26 @@
 namespace cronavel {
 
 Form3::Form3(Programa& programa)
-    : VentanaProblema(programa, QStringLiteral("Form3"), QStringLiteral("Problema 3")) {
+    : VentanaProblema(programa, QStringLiteral("Form3"), tr("Problema 3")) {
     crearControles();
     fijarTamanoCliente(4680, 2115);
 }
 
 void Form3::crearControles() {
     QWidget* a = area();
-    crearTitulo("Label1", rectTwips(600, 240, 3255, 375),
-                QStringLiteral("1 | | F medio con Tmax = 0"));
-    crear<QLabel>(a, "Label2", rectTwips(240, 840, 855, 255), QStringLiteral("Resultados:"));
+    crearTitulo("Label1", rectTwips(600, 240, 3255, 375), tr("1 | | F medio con Tmax = 0"));
+    crear<QLabel>(a, "Label2", rectTwips(240, 840, 855, 255), tr("Resultados:"));
     Combo1 = crear<QComboBox>(a, "Combo1", rectTwips(1080, 840, 1455, 315));
 
     auto* CmdTexto = crear<BotonMultilinea>(a, "CmdTexto", rectTwips(2760, 720, 1215, 495),
-                                            QStringLiteral("&Ver en modo texto"));
-    auto* resolver = crear<QPushButton>(a, "CmdResolver", rectTwips(120, 1440, 1215, 495),
-                                        QStringLiteral("&Resolver"));
+                                            tr("&Ver en modo texto"));
+    auto* resolver =
+        crear<QPushButton>(a, "CmdResolver", rectTwips(120, 1440, 1215, 495), tr("&Resolver"));
     auto* CmdGrafico = crear<BotonMultilinea>(a, "CmdGrafico", rectTwips(1680, 1440, 1215, 495),
-                                              QStringLiteral("Ver en modo &gráfico"));
+                                              tr("Ver en modo &gráfico"));
     // Sin crearCancelar: esta ventana no responde a Esc.
-    auto* cancelar = crear<QPushButton>(a, "CmdCancelar", rectTwips(3240, 1440, 1215, 495),
-                                        QStringLiteral("&Cancelar"));
+    auto* cancelar =
+        crear<QPushButton>(a, "CmdCancelar", rectTwips(3240, 1440, 1215, 495), tr("&Cancelar"));
     fijarResultados({CmdTexto, CmdGrafico});
 
     conectar(resolver, &Form3::CmdResolver_Click);
@@ -44,7 +43,7 @@ void Form3::crearControles() {
 }
 
 void Form3::CmdResolver_Click() {
-    if (!exigirDatos(QStringLiteral("No hay ningún problema cargado"))) return;
+    if (!exigirDatos(tr("No hay ningún problema cargado"))) return;
     const auto medias = ResolverSinRetraso(programa().problema());
     if (!medias) {
         rechazar(medias.rechazo());
@@ -52,11 +51,11 @@ void Form3::CmdResolver_Click() {
     }
     habilitarResultados(true);
     Combo1->clear();
-    Combo1->addItem(QStringLiteral("W medio: ") + formatoDobleQt(medias->espera));
-    Combo1->addItem(QStringLiteral("L medio: ") + formatoDobleQt(medias->retraso));
-    Combo1->addItem(QStringLiteral("C medio: ") + formatoDobleQt(medias->fin));
+    Combo1->addItem(tr("W medio: ") + formatoDobleQt(medias->espera));
+    Combo1->addItem(tr("L medio: ") + formatoDobleQt(medias->retraso));
+    Combo1->addItem(tr("C medio: ") + formatoDobleQt(medias->fin));
     fmedio_ = formatoDobleQt(medias->fin);
-    Combo1->addItem(QStringLiteral("F medio: ") + fmedio_);
+    Combo1->addItem(tr("F medio: ") + fmedio_);
     Combo1->setCurrentIndex(2);
 }
 

@@ -13,7 +13,7 @@
 namespace cronavel {
 
 Form4::Form4(Programa& programa)
-    : VentanaProblema(programa, QStringLiteral("Form4"), QStringLiteral("Problema 4")) {
+    : VentanaProblema(programa, QStringLiteral("Form4"), tr("Problema 4")) {
     crearControles();
     fijarTamanoCliente(4875, 2175);
 }
@@ -21,7 +21,7 @@ Form4::Form4(Programa& programa)
 void Form4::crearControles() {
     QWidget* a = area();
     auto* titulo = crearTitulo("Label1", rectTwips(240, 120, 3975, 375),
-                               QStringLiteral("1 | | F medio sujeto a Tmax <= D"));
+                               tr("1 | | F medio sujeto a Tmax <= D"));
     titulo->setAlignment(Qt::AlignCenter);
 
     const auto etiqueta = [&](const char* nombre, QRect lugar, const QString& texto,
@@ -31,19 +31,19 @@ void Form4::crearControles() {
         l->setBuddy(caja);
     };
     Text1 = crear<QLineEdit>(a, "Text1", rectTwips(960, 720, 735, 285));
-    etiqueta("Label2", rectTwips(240, 720, 735, 255), QStringLiteral("Delta: "), Text1);
+    etiqueta("Label2", rectTwips(240, 720, 735, 255), tr("Delta: "), Text1);
     Text2 = crearValor(a, "Text2", rectTwips(2640, 720, 615, 285));
-    etiqueta("Label4", rectTwips(2040, 720, 495, 255), QStringLiteral("Tmax:"), Text2);
+    etiqueta("Label4", rectTwips(2040, 720, 495, 255), tr("Tmax:"), Text2);
     Text3 = crearValor(a, "Text3", rectTwips(4080, 720, 615, 285));
-    etiqueta("Label3", rectTwips(3240, 720, 735, 255), QStringLiteral("F medio:"), Text3);
+    etiqueta("Label3", rectTwips(3240, 720, 735, 255), tr("F medio:"), Text3);
 
-    auto* resolver = crear<QPushButton>(a, "CmdResolver", rectTwips(120, 1560, 975, 495),
-                                        QStringLiteral("&Resolver"));
+    auto* resolver =
+        crear<QPushButton>(a, "CmdResolver", rectTwips(120, 1560, 975, 495), tr("&Resolver"));
     fijarBotonPorDefecto(resolver);
     auto* CmdTexto = crear<BotonMultilinea>(a, "CmdTexto", rectTwips(1200, 1560, 1095, 495),
-                                            QStringLiteral("&Ver en modo texto"));
+                                            tr("&Ver en modo texto"));
     auto* CmdGrafico = crear<BotonMultilinea>(a, "CmdGrafico", rectTwips(2400, 1560, 1095, 495),
-                                              QStringLiteral("Ver en modo &gráfico"));
+                                              tr("Ver en modo &gráfico"));
     crearCancelar(rectTwips(3600, 1560, 1095, 495));
     fijarResultados({CmdTexto, CmdGrafico}, {Text2, Text3});
 
@@ -53,7 +53,7 @@ void Form4::crearControles() {
 }
 
 void Form4::CmdResolver_Click() {
-    if (!exigirDatos(QStringLiteral("No hay archivo de datos cargado"))) return;
+    if (!exigirDatos(tr("No hay archivo de datos cargado"))) return;
     const auto delta = LeerDelta(Text1->text().toStdString(), separadorDecimal());
     if (!delta) {
         rechazar(delta.rechazo(), Icono::Informacion, Text1);

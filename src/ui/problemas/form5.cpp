@@ -22,21 +22,20 @@
 namespace cronavel {
 
 Form5::Form5(Programa& programa)
-    : VentanaProblema(programa, QStringLiteral("Form5"), QStringLiteral("Problema 5")) {
+    : VentanaProblema(programa, QStringLiteral("Form5"), tr("Problema 5")) {
     crearControles();
     fijarTamanoCliente(7560, 3000);
 }
 
 void Form5::crearControles() {
     QWidget* a = area();
-    auto* titulo =
-        crearTitulo("Label1", rectTwips(240, 120, 3975, 375), QStringLiteral("Puntos eficientes"));
+    auto* titulo = crearTitulo("Label1", rectTwips(240, 120, 3975, 375), tr("Puntos eficientes"));
     titulo->setAlignment(Qt::AlignCenter);
-    crear<QLabel>(a, "Label2", rectTwips(240, 720, 1215, 255), QStringLiteral("Planificaciones:"));
+    crear<QLabel>(a, "Label2", rectTwips(240, 720, 1215, 255), tr("Planificaciones:"));
     Combo1 = crear<QComboBox>(a, "Combo1", rectTwips(240, 1080, 2295, 315));
-    crear<QLabel>(a, "Label3", rectTwips(2760, 720, 495, 255), QStringLiteral("Tmax:"));
+    crear<QLabel>(a, "Label3", rectTwips(2760, 720, 495, 255), tr("Tmax:"));
     Text1 = crearValor(a, "Text1", rectTwips(2640, 1080, 735, 285));
-    crear<QLabel>(a, "Label4", rectTwips(3600, 720, 615, 255), QStringLiteral("F medio:"));
+    crear<QLabel>(a, "Label4", rectTwips(3600, 720, 615, 255), tr("F medio:"));
     Text2 = crearValor(a, "Text2", rectTwips(3600, 1080, 735, 285));
     Picture1 = crear<Superficie>(a, "Picture1", QRect());
     Picture1->fijarLugar(4680, 120, 2655, 2175);
@@ -46,13 +45,13 @@ void Form5::crearControles() {
     new MenuDibujo(*Picture1, programa().plataforma(), Qt::WidgetShortcut);
     Picture1->fijarActivar([this] { protegido([this] { abrirGrafico(); }); });
 
-    CmdResolver = crear<QPushButton>(a, "CmdResolver", rectTwips(120, 1800, 855, 495),
-                                     QStringLiteral("&Resolver"));
+    CmdResolver =
+        crear<QPushButton>(a, "CmdResolver", rectTwips(120, 1800, 855, 495), tr("&Resolver"));
     fijarBotonPorDefecto(CmdResolver);
     auto* CmdGrafico = crear<BotonMultilinea>(a, "CmdGrafico", rectTwips(1080, 1800, 1095, 495),
-                                              QStringLiteral("&Ver en modo gráfico"));
+                                              tr("&Ver en modo gráfico"));
     auto* CmdPuntos = crear<BotonMultilinea>(a, "CmdPuntos", rectTwips(2280, 1800, 1095, 495),
-                                             QStringLiteral("&Puntos eficientes"));
+                                             tr("&Puntos eficientes"));
     QPushButton* CmdCancelar = crearCancelar(rectTwips(3480, 1800, 1095, 495));
     ProgressBar1 = crear<QProgressBar>(a, "ProgressBar1", rectTwips(600, 2520, 6375, 375));
     ProgressBar1->setTextVisible(false);
@@ -83,7 +82,7 @@ void Form5::avanzar(int valor, int maximo) {
 }
 
 void Form5::CmdResolver_Click() {
-    if (!exigirDatos(QStringLiteral("No hay archivo de datos cargado"))) return;
+    if (!exigirDatos(tr("No hay archivo de datos cargado"))) return;
     Problema& p = programa().problema();
     // La enumeración se hace una vez por apertura; mientras dura, la ventana
     // no atiende al usuario, de modo que no empieza otra.

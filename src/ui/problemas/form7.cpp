@@ -14,7 +14,7 @@
 namespace cronavel {
 
 Form7::Form7(Programa& programa)
-    : VentanaProblema(programa, QStringLiteral("Form7"), QStringLiteral("Problema 7")) {
+    : VentanaProblema(programa, QStringLiteral("Form7"), tr("Problema 7")) {
     crearControles();
     fijarTamanoCliente(7365, 3195);
 }
@@ -22,46 +22,44 @@ Form7::Form7(Programa& programa)
 void Form7::crearControles() {
     QWidget* a = area();
     auto* titulo = crearTitulo("Label1", rectTwips(720, 0, 5775, 375),
-                               QStringLiteral("F3 | | Cmax con máquina intermedia dominada"));
+                               tr("F3 | | Cmax con máquina intermedia dominada"));
     titulo->setAlignment(Qt::AlignCenter);
 
     auto* marco1 = crear<QGroupBox>(a, "Frame1", rectTwips(240, 480, 4095, 1815));
-    auto* etiqueta =
-        crear<QLabel>(marco1, "Label2", rectTwips(480, 360, 495, 255), QStringLiteral("Cmax:"));
+    auto* etiqueta = crear<QLabel>(marco1, "Label2", rectTwips(480, 360, 495, 255), tr("Cmax:"));
     Text1 = crearValor(marco1, "Text1", rectTwips(960, 360, 615, 285));
     etiqueta->setBuddy(Text1);
     auto* CmdGrafico = crear<BotonMultilinea>(marco1, "CmdGrafico", rectTwips(2160, 240, 1095, 495),
-                                              QStringLiteral("&Ver en modo gráfico"));
-    auto* Cmd1 = crear<QPushButton>(marco1, "Cmd1", rectTwips(240, 1080, 1095, 495),
-                                    QStringLiteral("Màquina 1"));
-    auto* Cmd2 = crear<QPushButton>(marco1, "Cmd2", rectTwips(1560, 1080, 1095, 495),
-                                    QStringLiteral("Máquina 2"));
-    auto* Cmd3 = crear<QPushButton>(marco1, "Cmd3", rectTwips(2880, 1080, 1095, 495),
-                                    QStringLiteral("Máquina 3"));
+                                              tr("&Ver en modo gráfico"));
+    auto* Cmd1 =
+        crear<QPushButton>(marco1, "Cmd1", rectTwips(240, 1080, 1095, 495), tr("Màquina 1"));
+    auto* Cmd2 =
+        crear<QPushButton>(marco1, "Cmd2", rectTwips(1560, 1080, 1095, 495), tr("Máquina 2"));
+    auto* Cmd3 =
+        crear<QPushButton>(marco1, "Cmd3", rectTwips(2880, 1080, 1095, 495), tr("Máquina 3"));
 
-    auto* marco2 =
-        crear<QGroupBox>(a, "Frame2", rectTwips(4560, 480, 2655, 1815), QStringLiteral("Nota."));
+    auto* marco2 = crear<QGroupBox>(a, "Frame2", rectTwips(4560, 480, 2655, 1815), tr("Nota."));
     marco2->setFont(fuente(QStringLiteral("MS Sans Serif"), 8.25, true));
     // Con las letras de este sistema la nota cabe en sus cinco líneas si llega
     // casi hasta el borde del marco; con el ancho del diseño le falta una.
-    auto* nota = crear<QLabel>(
-        marco2, "Label3", rectTwips(120, 240, 2490, 975),
-        QStringLiteral("Los datos en el fichero deben venir en forma de tres columnas,  una para "
-                       "cada tiempo de proceso por máquina. La primera línea del indica el "
-                       "número de trabajos."));
+    auto* nota =
+        crear<QLabel>(marco2, "Label3", rectTwips(120, 240, 2490, 975),
+                      tr("Los datos en el fichero deben venir en forma de tres columnas,  una para "
+                         "cada tiempo de proceso por máquina. La primera línea del indica el "
+                         "número de trabajos."));
     // La negrita es solo del título del marco.
     nota->setFont(fuente(QStringLiteral("MS Sans Serif"), 8.25));
     nota->setWordWrap(true);
     nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* abrir = crear<QPushButton>(marco2, "CmdAbrir", rectTwips(120, 1320, 1095, 375),
-                                     QStringLiteral("&Abrir"));
+    auto* abrir =
+        crear<QPushButton>(marco2, "CmdAbrir", rectTwips(120, 1320, 1095, 375), tr("&Abrir"));
     auto* introducir = crear<QPushButton>(marco2, "CmdIntroducir", rectTwips(1560, 1320, 975, 375),
-                                          QStringLiteral("&Introducir"));
+                                          tr("&Introducir"));
     for (QPushButton* b : {abrir, introducir})
         b->setFont(fuente(QStringLiteral("MS Sans Serif"), 8.25));
 
-    auto* resolver = crear<QPushButton>(a, "CmdResolver", rectTwips(2040, 2520, 1215, 495),
-                                        QStringLiteral("&Resolver"));
+    auto* resolver =
+        crear<QPushButton>(a, "CmdResolver", rectTwips(2040, 2520, 1215, 495), tr("&Resolver"));
     crearCancelar(rectTwips(4320, 2520, 1215, 495));
     fijarResultados({CmdGrafico, Cmd1, Cmd2, Cmd3}, {Text1});
 
@@ -88,13 +86,12 @@ void Form7::CmdAbrir_Click() {
 
 void Form7::CmdIntroducir_Click() {
     programa().plataforma().abrirEditor(QString());
-    programa().plataforma().avisar(this,
-                                   QStringLiteral("El fichero introducido debe ser ahora abierto"));
+    programa().plataforma().avisar(this, tr("El fichero introducido debe ser ahora abierto"));
 }
 
 void Form7::CmdResolver_Click() {
     if (!FicheroCargado) {
-        programa().plataforma().avisar(this, QStringLiteral("No hay ningún archico cargado"));
+        programa().plataforma().avisar(this, tr("No hay ningún archico cargado"));
         return;
     }
     const auto cmax = ResolverJohnsonF3(programa().problema());

@@ -29,27 +29,25 @@ constexpr std::array<CajaTrayectoria, 4> kCajas{{
 }  // namespace
 
 Form8::Form8(Programa& programa)
-    : VentanaProblema(programa, QStringLiteral("Form8"), QStringLiteral("Problema 8")) {
+    : VentanaProblema(programa, QStringLiteral("Form8"), tr("Problema 8")) {
     crearControles();
     fijarTamanoCliente(5445, 4020);
 }
 
 void Form8::crearControles() {
     QWidget* a = area();
-    auto* titulo = crearTitulo("Label1", rectTwips(1680, 120, 2895, 375),
-                               QStringLiteral("J2 | | mj <= 2 | Cmax"));
+    auto* titulo =
+        crearTitulo("Label1", rectTwips(1680, 120, 2895, 375), tr("J2 | | mj <= 2 | Cmax"));
     titulo->setAlignment(Qt::AlignCenter);
-    auto* indicacion =
-        crear<QLabel>(a, "Label7", rectTwips(600, 840, 4095, 375),
-                      QStringLiteral("Introduce el número de trabajos para cada trayectoria."));
+    auto* indicacion = crear<QLabel>(a, "Label7", rectTwips(600, 840, 4095, 375),
+                                     tr("Introduce el número de trabajos para cada trayectoria."));
     indicacion->setAlignment(Qt::AlignCenter);
 
     for (std::size_t k = 0; k < kCajas.size(); ++k) {
         const int arriba = 1320 + 480 * static_cast<int>(k);
-        auto* etiqueta =
-            crear<QLabel>(a, kCajas[k].etiqueta, rectTwips(240, arriba, 1575, 255),
-                          QStringLiteral("Trayectoria: ") +
-                              QString::fromStdString(NombreTrayectoria(kTrayectorias[k])));
+        auto* etiqueta = crear<QLabel>(
+            a, kCajas[k].etiqueta, rectTwips(240, arriba, 1575, 255),
+            tr("Trayectoria: ") + QString::fromStdString(NombreTrayectoria(kTrayectorias[k])));
         etiqueta->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* caja = crear<QLineEdit>(a, kCajas[k].caja, rectTwips(1920, arriba, 495, 285),
                                       QStringLiteral("0"));
@@ -58,21 +56,20 @@ void Form8::crearControles() {
         cuentas_[k] = caja;
     }
 
-    auto* marco = crear<QGroupBox>(a, "Frame1", rectTwips(2640, 1200, 2535, 1815),
-                                   QStringLiteral("Resultados"));
-    auto* etiqueta =
-        crear<QLabel>(marco, "Label6", rectTwips(240, 480, 495, 255), QStringLiteral("Cmax:"));
+    auto* marco =
+        crear<QGroupBox>(a, "Frame1", rectTwips(2640, 1200, 2535, 1815), tr("Resultados"));
+    auto* etiqueta = crear<QLabel>(marco, "Label6", rectTwips(240, 480, 495, 255), tr("Cmax:"));
     Text5 = crearValor(marco, "Text5", rectTwips(240, 720, 855, 285));
     etiqueta->setBuddy(Text5);
     auto* CmdGrafico = crear<BotonMultilinea>(marco, "CmdGrafico", rectTwips(1320, 480, 1095, 495),
-                                              QStringLiteral("&Ver en modo gráfico"));
-    auto* Cmd1 = crear<QPushButton>(marco, "Cmd1", rectTwips(120, 1200, 1095, 495),
-                                    QStringLiteral("Máquina 1"));
-    auto* Cmd2 = crear<QPushButton>(marco, "Cmd2", rectTwips(1320, 1200, 1095, 495),
-                                    QStringLiteral("Máquina 2"));
+                                              tr("&Ver en modo gráfico"));
+    auto* Cmd1 =
+        crear<QPushButton>(marco, "Cmd1", rectTwips(120, 1200, 1095, 495), tr("Máquina 1"));
+    auto* Cmd2 =
+        crear<QPushButton>(marco, "Cmd2", rectTwips(1320, 1200, 1095, 495), tr("Máquina 2"));
 
-    auto* resolver = crear<QPushButton>(a, "CmdResolver", rectTwips(720, 3360, 1215, 495),
-                                        QStringLiteral("&Resolver"));
+    auto* resolver =
+        crear<QPushButton>(a, "CmdResolver", rectTwips(720, 3360, 1215, 495), tr("&Resolver"));
     fijarBotonPorDefecto(resolver);
     crearCancelar(rectTwips(3600, 3360, 1215, 495));
     fijarResultados({CmdGrafico, Cmd1, Cmd2}, {Text5});
@@ -105,8 +102,7 @@ std::optional<RutasJ2> Form8::pedirTrabajos(const CuentasRutas& cuentas) {
             plataforma.pedirTexto(this, QString::fromStdString(TextoPregunta(*pregunta)), kTitulo);
         if (!respuesta) {
             plataforma.avisar(
-                this, QStringLiteral(
-                          "Se ha cancelado la lista de trabajos: el problema no se resuelve."));
+                this, tr("Se ha cancelado la lista de trabajos: el problema no se resuelve."));
             return std::nullopt;
         }
         if (const auto aceptada = lector.responder(respuesta->trimmed().toStdString()); !aceptada) {
@@ -118,7 +114,7 @@ std::optional<RutasJ2> Form8::pedirTrabajos(const CuentasRutas& cuentas) {
 }
 
 void Form8::CmdResolver_Click() {
-    if (!exigirDatos(QStringLiteral("No hay datos cargados"))) return;
+    if (!exigirDatos(tr("No hay datos cargados"))) return;
     const auto cuentas = leerCuentas();
     if (!cuentas) return;
     const auto rutas = pedirTrabajos(*cuentas);

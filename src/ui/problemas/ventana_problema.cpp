@@ -26,7 +26,7 @@ VentanaProblema::VentanaProblema(Programa& programa, const QString& nombre, cons
 void VentanaProblema::abrir() { mostrarDelante(); }
 
 QPushButton* VentanaProblema::crearCancelar(QRect lugar) {
-    auto* b = crear<QPushButton>(area(), "CmdCancelar", lugar, QStringLiteral("&Cancelar"));
+    auto* b = crear<QPushButton>(area(), "CmdCancelar", lugar, tr("&Cancelar"));
     conectar(b, &VentanaProblema::CmdCancelar_Click);
     fijarBotonCancelar(b);
     return b;
@@ -75,8 +75,7 @@ void VentanaProblema::verResultados() {
 }
 
 void VentanaProblema::verMaquina(int maquina, const TablaTrabajos& tabla) {
-    programa().ventana<Form_datos>().abrir(
-        tabla, QStringLiteral("Cronavel para la máquina %1").arg(maquina));
+    programa().ventana<Form_datos>().abrir(tabla, tr("Cronavel para la máquina %1").arg(maquina));
 }
 
 void VentanaProblema::verDiagrama(std::initializer_list<const TablaTrabajos*> tablas,

@@ -53,7 +53,7 @@ private:
 
 Form_datos::Form_datos(Programa& programa)
     : Ventana(programa, QStringLiteral("Form_datos"), Fondo::Elegido) {
-    setWindowTitle(QStringLiteral("Datos"));
+    setWindowTitle(tr("Datos"));
     sinMaximizar();
     fijarTamanoCliente(9675, 3945);
 
@@ -87,8 +87,8 @@ Form_datos::Form_datos(Programa& programa)
         new EsquinaRejilla(esquina, rejilla);
     for (int c = 1; c <= 4; ++c) rejilla->setColumnWidth(c, aPixeles(2000));
 
-    auto* volver = crear<QPushButton>(area(), "CmdVolver", rectTwips(4230, 3360, 1335, 495),
-                                      QStringLiteral("&Volver"));
+    auto* volver =
+        crear<QPushButton>(area(), "CmdVolver", rectTwips(4230, 3360, 1335, 495), tr("&Volver"));
     conectar(volver, &Form_datos::CmdVolver_Click);
     // Para quien usa solo el teclado: Esc vuelve, y la cabecera nombra la rejilla.
     fijarBotonCancelar(volver);

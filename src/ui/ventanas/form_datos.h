@@ -5,6 +5,7 @@
 // taller bajo "Cronavel para la máquina N".
 
 #include "core/trabajo.h"
+#include "ui/base/texto_traducible.h"
 #include "ui/base/ventana.h"
 
 class QLabel;
@@ -15,8 +16,10 @@ namespace cronavel {
 class ModeloTrabajos;
 
 // Cabeceras de la ventana de datos: la de siempre y la de una solución.
-inline const QString kCabeceraDatos = QStringLiteral("Datos del problema");
-inline const QString kCabeceraResultados = QStringLiteral("  Resultados  ");
+inline constexpr TextoTraducible kCabeceraDatos{
+    "cronavel::Form_datos", QT_TRANSLATE_NOOP("cronavel::Form_datos", "Datos del problema")};
+inline constexpr TextoTraducible kCabeceraResultados{
+    "cronavel::Form_datos", QT_TRANSLATE_NOOP("cronavel::Form_datos", "  Resultados  ")};
 
 class Form_datos : public Ventana {
     Q_OBJECT

@@ -71,18 +71,17 @@ DisposicionEntrada calcularDisposicion(int n) {
 
 Form_introducir::Form_introducir(Programa& programa)
     : Ventana(programa, QStringLiteral("Form_introducir"), Fondo::Elegido) {
-    setWindowTitle(QStringLiteral("Introducir"));
+    setWindowTitle(tr("Introducir"));
     sinMaximizar();
     QWidget* a = area();
-    Label1 = crear<QLabel>(
-        a, "Label1", rectTwips(120, 120, 6735, 255),
-        QStringLiteral("Introduce para cada trabajo el tiempo de proceso y la fecha límite."));
+    Label1 =
+        crear<QLabel>(a, "Label1", rectTwips(120, 120, 6735, 255),
+                      tr("Introduce para cada trabajo el tiempo de proceso y la fecha límite."));
     Label1->setFont(fuente(QStringLiteral("MS Sans Serif"), 9.75));
 
     // Plantillas ocultas de las matrices de controles: los elementos que se
     // crean al abrir toman su tamaño y su aspecto.
-    Etiqueta.push_back(
-        crear<QLabel>(a, "Etiqueta(0)", aRect(kPlantillaEtiqueta), QStringLiteral("Trabajo 1")));
+    Etiqueta.push_back(crear<QLabel>(a, "Etiqueta(0)", aRect(kPlantillaEtiqueta), tr("Trabajo 1")));
     Caja.push_back(crear<QLineEdit>(a, "Caja(0)", aRect(kPlantillaProceso)));
     Caja.push_back(crear<QLineEdit>(a, "Caja(1)", aRect(kPlantillaLimite)));
     Etiqueta[0]->hide();
@@ -91,9 +90,9 @@ Form_introducir::Form_introducir(Programa& programa)
 
     const int arriba = kArribaBotonesSinFilas + kAltoCelda;
     CmdAceptar = crear<QPushButton>(a, "CmdAceptar", rectTwips(1920, arriba, 1095, kAltoBoton),
-                                    QStringLiteral("&Aceptar"));
+                                    tr("&Aceptar"));
     CmdCancelar = crear<QPushButton>(a, "CmdCancelar", rectTwips(4320, arriba, 1215, kAltoBoton),
-                                     QStringLiteral("&Cancelar"));
+                                     tr("&Cancelar"));
     fijarBotonPorDefecto(CmdAceptar);
     fijarBotonCancelar(CmdCancelar);
     conectar(CmdAceptar, &Form_introducir::CmdAceptar_Click);
@@ -117,9 +116,8 @@ void Form_introducir::Form_Load() {
     QWidget* anterior = nullptr;
     for (int k = 1; k <= n_; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        auto* etiqueta =
-            crear<QLabel>(a, nombreElemento("Etiqueta", k).constData(),
-                          aRect(disposicion_.etiquetas[i]), QStringLiteral("Trabajo %1").arg(k));
+        auto* etiqueta = crear<QLabel>(a, nombreElemento("Etiqueta", k).constData(),
+                                       aRect(disposicion_.etiquetas[i]), tr("Trabajo %1").arg(k));
         etiqueta->setFont(Etiqueta[0]->font());
         Etiqueta.push_back(etiqueta);
         for (int c = 2 * k; c <= 2 * k + 1; ++c) {
@@ -167,18 +165,15 @@ std::optional<Entero> Form_introducir::leerCaja(int indice) {
     const bool proceso = indice % 2 == 0;
     QString aviso;
     if (caja->text().isEmpty()) {
-        aviso = proceso ? QStringLiteral("Falta el tiempo de proceso para el trabajo %1")
-                        : QStringLiteral("Falta la fecha límite para el trabajo %1");
+        aviso = proceso ? tr("Falta el tiempo de proceso para el trabajo %1")
+                        : tr("Falta la fecha límite para el trabajo %1");
     } else if (const auto valor = leerEnteroQt(caja->text())) {
         return valor;
     } else {
-        aviso =
-            proceso
-                ? QStringLiteral(
-                      "El tiempo de proceso del trabajo %1 debe ser un número entre -32768 y "
-                      "32767.")
-                : QStringLiteral(
-                      "La fecha límite del trabajo %1 debe ser un número entre -32768 y 32767.");
+        aviso = proceso
+                    ? tr("El tiempo de proceso del trabajo %1 debe ser un número entre -32768 y "
+                         "32767.")
+                    : tr("La fecha límite del trabajo %1 debe ser un número entre -32768 y 32767.");
     }
     programa().plataforma().avisar(this, aviso.arg(trabajo));
     caja->setFocus();
@@ -198,13 +193,13 @@ void Form_introducir::CmdAceptar_Click() {
         tabla[i].proceso = *proceso;
         tabla[i].limite = *limite;
     }
-    CmdCancelar->setText(QStringLiteral("&Volver"));
-    const bool guardado = programa().plataforma().preguntar(
-                              this, QStringLiteral("¿Desea guardar los datos a un fichero?")) &&
-                          GuardarFichero(programa(), this, CommonDialog1, tabla);
-    programa().cargarProblema(ProblemaNuevo(std::move(tabla)),
-                              guardado ? QString::fromStdString(programa().problema().NombreFichero)
-                                       : QStringLiteral("En memoria"));
+    CmdCancelar->setText(tr("&Volver"));
+    const bool guardado =
+        programa().plataforma().preguntar(this, tr("¿Desea guardar los datos a un fichero?")) &&
+        GuardarFichero(programa(), this, CommonDialog1, tabla);
+    programa().cargarProblema(
+        ProblemaNuevo(std::move(tabla)),
+        guardado ? QString::fromStdString(programa().problema().NombreFichero) : tr("En memoria"));
 }
 
 void Form_introducir::CmdCancelar_Click() { close(); }

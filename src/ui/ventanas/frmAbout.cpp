@@ -19,13 +19,15 @@ const QString kClaveCarpetaInfo = QStringLiteral("SOFTWARE\\Microsoft\\Shared To
 const QString kValorCarpetaInfo = QStringLiteral("MSINFO");
 const QString kProgramaInfo = QStringLiteral("MSINFO32.EXE");
 
-const QString kDescripcion = QStringLiteral(
+const char* const kDescripcion = QT_TRANSLATE_NOOP(
+    "cronavel::frmAbout",
     "   Cronavel ofrece varios algoritmos para resolver distintos casos de secuenciación de "
     "tareas, como prácticas de la asignatura de secuenciación.\n"
     "\n"
     "Cronavel, herramienta docente de secuenciación.");
 
-const QString kAviso = QStringLiteral(
+const char* const kAviso = QT_TRANSLATE_NOOP(
+    "cronavel::frmAbout",
     "Aviso: programa con fines docentes, que se ofrece tal cual, sin garantía de ningún tipo.");
 
 // Línea horizontal del separador grabado; su grosor es el alto del control.
@@ -83,14 +85,14 @@ void frmAbout::crearControles() {
     linea(crear<QWidget>(a, "Line1(1)", rectTwips(90, 2445, 4950, 15)), Qt::gray);
     linea(crear<QWidget>(a, "Line1(0)", rectTwips(105, 2460, 4935, 30)), Qt::white);
 
-    auto* aviso = negra(crear<QLabel>(a, "lblDisclaimer", rectTwips(255, 2625, 3390, 825), kAviso));
+    auto* aviso =
+        negra(crear<QLabel>(a, "lblDisclaimer", rectTwips(255, 2625, 3390, 825), tr(kAviso)));
     aviso->setWordWrap(true);
     aviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok =
-        crear<QPushButton>(a, "cmdOK", rectTwips(3840, 2625, 1245, 345), QStringLiteral("Aceptar"));
+    auto* ok = crear<QPushButton>(a, "cmdOK", rectTwips(3840, 2625, 1245, 345), tr("Aceptar"));
     auto* info = crear<QPushButton>(a, "cmdSysInfo", rectTwips(3840, 3075, 1245, 345),
-                                    QStringLiteral("&Información..."));
+                                    tr("&Información..."));
     fijarBotonPorDefecto(ok);
     fijarBotonCancelar(ok);
     conectar(ok, &frmAbout::cmdOK_Click);
@@ -104,10 +106,10 @@ void frmAbout::abrir() {
 }
 
 void frmAbout::Form_Load() {
-    setWindowTitle(QStringLiteral("Acerca de ") + kTitulo);
+    setWindowTitle(tr("Acerca de %1").arg(kTitulo));
     lblVersion->setText(textoVersion());
     lblTitle->setText(kTitulo);
-    lblDescription->setText(kDescripcion);
+    lblDescription->setText(tr(kDescripcion));
 }
 
 void frmAbout::cmdOK_Click() { close(); }
@@ -124,7 +126,7 @@ void frmAbout::StartSysInfo() {
         if (plataforma.existeFichero(ruta)) herramienta = ruta;
     }
     if (herramienta.isEmpty() || !plataforma.iniciarPrograma(herramienta, {}))
-        plataforma.avisar(this, QStringLiteral("System Information Is Unavailable At This Time"),
+        plataforma.avisar(this, tr("System Information Is Unavailable At This Time"),
                           Icono::Ninguno);
 }
 

@@ -39,7 +39,7 @@ frmSplash::frmSplash(Programa& programa)
     : Ventana(programa, QStringLiteral("frmSplash"), Fondo::Propio) {
     // Sin barra de título el nombre solo se ve en las listas de ventanas; no
     // coincide con el de la principal para que se distingan.
-    setWindowTitle(QStringLiteral("Prácticas de Cronavel"));
+    setWindowTitle(tr("Prácticas de Cronavel"));
     // Sin barra de título ni botones, y sin entrada en la barra de tareas. El
     // gestor de ventanas no pone un borde sin barra de título: el borde fino
     // de diálogo fijo lo pinta la propia ventana (paintEvent).
@@ -62,10 +62,9 @@ void frmSplash::crearControles() {
     imgLogo = crear<QLabel>(Frame1, "imgLogo", rectTwips(360, 795, 1815, 2385));
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/cronavel/logo.png")));
     imgLogo->setScaledContents(true);
-    lblCompanyProduct =
-        etiqueta(crear<QLabel>(Frame1, "lblCompanyProduct", rectTwips(2355, 705, 0, 0),
-                               QStringLiteral("Prácticas de")),
-                 18);
+    lblCompanyProduct = etiqueta(
+        crear<QLabel>(Frame1, "lblCompanyProduct", rectTwips(2355, 705, 0, 0), tr("Prácticas de")),
+        18);
     lblProductName =
         etiqueta(crear<QLabel>(Frame1, "lblProductName", rectTwips(2520, 1140, 0, 0)), 32.25);
     lblPlatform =
@@ -137,7 +136,7 @@ bool frmSplash::eventFilter(QObject* objeto, QEvent* e) {
 }
 
 QString textoPlataforma(const QFontMetrics& metrica, int ancho) {
-    const QString prefijo = QStringLiteral("Plataforma: ");
+    const QString prefijo = frmSplash::tr("Plataforma: ");
     QString nombre = QSysInfo::prettyProductName();
     // El nombre en clave de la versión, entre paréntesis, sobra.
     if (const auto parentesis = nombre.indexOf(QStringLiteral(" (")); parentesis > 0)

@@ -3,8 +3,13 @@
 namespace cronavel {
 
 namespace {
-const char* const kCabeceras[] = {"Trabajo", "Tiempo de proceso", "Fecha límite",
-                                  "Tiempo de inicio", "Tiempo de finalización"};
+const char* const kCabeceras[] = {
+    QT_TRANSLATE_NOOP("cronavel::ModeloTrabajos", "Trabajo"),
+    QT_TRANSLATE_NOOP("cronavel::ModeloTrabajos", "Tiempo de proceso"),
+    QT_TRANSLATE_NOOP("cronavel::ModeloTrabajos", "Fecha límite"),
+    QT_TRANSLATE_NOOP("cronavel::ModeloTrabajos", "Tiempo de inicio"),
+    QT_TRANSLATE_NOOP("cronavel::ModeloTrabajos", "Tiempo de finalización"),
+};
 }
 
 void ModeloTrabajos::rellenar(const TablaTrabajos& tabla, int filas) {
@@ -34,7 +39,7 @@ QVariant ModeloTrabajos::data(const QModelIndex& indice, int rol) const {
 QVariant ModeloTrabajos::headerData(int seccion, Qt::Orientation orientacion, int rol) const {
     if (rol != Qt::DisplayRole) return {};
     if (orientacion == Qt::Horizontal && seccion >= 0 && seccion < 5)
-        return QString::fromUtf8(kCabeceras[seccion]);
+        return tr(kCabeceras[seccion]);
     // La columna fija: el número de cada trabajo.
     if (orientacion == Qt::Vertical && seccion >= 0 && seccion < rowCount())
         return QString::number(filas_[static_cast<std::size_t>(seccion)].numero);
