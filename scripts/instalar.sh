@@ -8,7 +8,8 @@
 set -euo pipefail
 
 uso="uso: instalar.sh programa|pruebas"
-programa=(qt6-base-dev qt6-translations-l10n cmake g++ make pkgconf libgraphviz-dev fonts-liberation2)
+programa=(qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n cmake g++ make pkgconf
+          libgraphviz-dev fonts-liberation2)
 pruebas=(libgtest-dev libbenchmark-dev xvfb xauth xdotool clang libclang-rt-14-dev
          clang-format locales poppler-utils desktop-file-utils appstream dpkg-dev file tidy
          lintian man-db x11-utils)

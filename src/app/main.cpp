@@ -1,9 +1,8 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <csignal>
 
 #include "ui/base/fuentes.h"
+#include "ui/base/idioma.h"
 #include "ui/base/programa.h"
 #include "ui/base/version.h"
 #include "ui/plataforma/plataforma_qt.h"
@@ -18,11 +17,7 @@ int main(int argc, char* argv[]) {
     // El escritorio une así las ventanas con la entrada del menú instalada.
     QGuiApplication::setDesktopFileName(QStringLiteral(CRONAVEL_ID));
 
-    // Los diálogos y botones de Qt hablan castellano sea cual sea el idioma del sistema.
-    QTranslator traduccion;
-    if (traduccion.load(QStringLiteral("qtbase_es"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduccion);
+    cronavel::prepararIdioma(aplicacion);
     cronavel::prepararFuentes();
     // Sin esto, escribir más allá del tamaño de fichero que permite el
     // sistema (ulimit -f) mataría el programa; así la escritura falla y se
