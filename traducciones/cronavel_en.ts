@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Nº de nodos:</source>
-        <translation>No. of nodes:</translation>
+        <translation>Nodes:</translation>
     </message>
     <message>
         <source>&amp;Generar</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Actual:</source>
-        <translation>Current:</translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>Ninguno</source>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>1 | | F medio sujeto a Tmax &lt;= D</source>
-        <translation>1 | | mean F subject to Tmax &lt;= D</translation>
+        <translation>1 | | mean F with Tmax &lt;= D</translation>
     </message>
     <message>
         <source>Delta: </source>
