@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es_ES">
 <context>
+    <name>Ayuda</name>
+    <message>
+        <source>A&amp;yuda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Contenido</source>
+        <translation>&amp;Contents</translation>
+    </message>
+</context>
+<context>
     <name>Dibujo</name>
     <message>
         <source>no se ha podido componer el dibujo</source>
@@ -550,6 +561,38 @@
     <message>
         <source>&amp;Volver</source>
         <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
+    <name>cronavel::Form_ayuda</name>
+    <message>
+        <source>es</source>
+        <comment>carpeta de las páginas de la ayuda en esta lengua</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>Ayuda de Cronavel</source>
+        <translation>Cronavel Help</translation>
+    </message>
+    <message>
+        <source>&amp;Buscar:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>&amp;Atrás</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>A&amp;delante</source>
+        <translation>&amp;Forward</translation>
+    </message>
+    <message>
+        <source>&amp;Contenido</source>
+        <translation>&amp;Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Volver</source>
+        <translation>&amp;Return</translation>
     </message>
 </context>
 <context>

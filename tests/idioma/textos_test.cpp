@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QXmlStreamReader>
 #include <functional>
 #include <map>
@@ -27,6 +28,7 @@
 #include "ui/dibujo/diagrama.h"
 #include "ui/dibujo/form_gantt.h"
 #include "ui/plataforma/editor_texto.h"
+#include "ui/principal/ayuda.h"
 #include "ui/principal/despacho.h"
 #include "ui/problemas/form1.h"
 #include "ui/problemas/form2.h"
@@ -36,6 +38,7 @@
 #include "ui/problemas/form6.h"
 #include "ui/problemas/form7.h"
 #include "ui/problemas/form8.h"
+#include "ui/ventanas/form_ayuda.h"
 #include "ui/ventanas/form_datos.h"
 #include "ui/ventanas/form_introducir.h"
 #include "ui/ventanas/frmAbout.h"
@@ -240,6 +243,11 @@ const Apertura kVentanas[] = {
          a.abrir();
          return a;
      }},
+    {"Ayuda",
+     [](Programa& p) -> QWidget& {
+         abrirAyuda(p, kPaginaContenido);
+         return p.ventana<Form_ayuda>();
+     }},
     {"Editor",
      [](Programa& p) -> QWidget& {
          auto* editor = new EditorTexto(p.plataforma(), QString());
@@ -261,6 +269,19 @@ TEST_P(CadaVentanaTest, TextosEnLaLenguaDelEntorno) {
 
 INSTANTIATE_TEST_SUITE_P(Ventanas, CadaVentanaTest, ::testing::ValuesIn(kVentanas),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// La ayuda muestra sus páginas en la lengua de las ventanas, también la que
+// abre F1 en un problema.
+TEST_F(VentanasIdiomaTest, AyudaEnLaLenguaDelEntorno) {
+    const QString carpeta =
+        carpetaAyuda(esperaIngles() ? QStringLiteral("en") : QStringLiteral("es"));
+    for (const QString& pagina : {kPaginaContenido, QStringLiteral("problema4.html")}) {
+        abrirAyuda(*programa, pagina);
+        auto* navegador = control<QTextBrowser>(programa->ventana<Form_ayuda>(), "Pagina");
+        EXPECT_EQ(navegador->source().path(), carpeta.mid(1) + pagina);
+        EXPECT_FALSE(navegador->toPlainText().isEmpty()) << pagina.toStdString();
+    }
+}
 
 // Textos que las ventanas ponen después de abrirse: resultados, archivo
 // mostrado y los mensajes que se construyen en ellas.

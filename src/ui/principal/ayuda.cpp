@@ -71,9 +71,9 @@ void abrirAyuda(Programa& programa, const QString& pagina) {
 }
 
 void crearMenuAyuda(Programa& programa, QMenuBar* barra) {
-    QMenu* ayuda = barra->addMenu(QStringLiteral("A&yuda"));
+    QMenu* ayuda = barra->addMenu(QCoreApplication::translate("Ayuda", "A&yuda"));
     ayuda->setObjectName(QStringLiteral("mnuAyuda"));
-    QAction* contenido = ayuda->addAction(QStringLiteral("&Contenido"));
+    QAction* contenido = ayuda->addAction(QCoreApplication::translate("Ayuda", "&Contenido"));
     contenido->setObjectName(QStringLiteral("mnuAyudaContenido"));
     // El menú muestra la tecla; quien la atiende es AtajoAyuda.
     contenido->setShortcut(QKeySequence(Qt::Key_F1));

@@ -20,15 +20,18 @@ namespace cronavel {
 
 namespace {
 
-// La ayuda habla la lengua del programa.
-const QString kIdioma = QStringLiteral("es");
+// La ayuda habla la lengua de las ventanas: la traducción cargada dice la
+// carpeta de sus páginas.
+QString idioma() {
+    return Form_ayuda::tr("es", "carpeta de las páginas de la ayuda en esta lengua");
+}
 
 QUrl direccion(const QString& pagina) {
-    return QUrl(QStringLiteral("qrc") + carpetaAyuda(kIdioma) + pagina);
+    return QUrl(QStringLiteral("qrc") + carpetaAyuda(idioma()) + pagina);
 }
 
 QString leerPagina(const QString& fichero) {
-    QFile f(carpetaAyuda(kIdioma) + fichero);
+    QFile f(carpetaAyuda(idioma()) + fichero);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
@@ -51,10 +54,10 @@ QString carpetaAyuda(const QString& idioma) {
 
 Form_ayuda::Form_ayuda(Programa& programa)
     : Ventana(programa, QStringLiteral("Form_ayuda"), Fondo::Propio) {
-    setWindowTitle(QStringLiteral("Ayuda de Cronavel"));
+    setWindowTitle(tr("Ayuda de Cronavel"));
     QWidget* a = area();
 
-    auto* etiqueta = crear<QLabel>(a, "Label1", QRect(), QStringLiteral("&Buscar:"));
+    auto* etiqueta = crear<QLabel>(a, "Label1", QRect(), tr("&Buscar:"));
     TextBuscar = crear<QLineEdit>(a, "TextBuscar", QRect());
     TextBuscar->setClearButtonEnabled(true);
     etiqueta->setBuddy(TextBuscar);
@@ -64,10 +67,10 @@ Form_ayuda::Form_ayuda(Programa& programa)
     Pagina->setFont(fuente(QStringLiteral("Arial"), 10));
     Pagina->setOpenExternalLinks(false);
 
-    CmdAtras = crear<QPushButton>(a, "CmdAtras", QRect(), QStringLiteral("&Atrás"));
-    CmdAdelante = crear<QPushButton>(a, "CmdAdelante", QRect(), QStringLiteral("A&delante"));
-    auto* contenido = crear<QPushButton>(a, "CmdContenido", QRect(), QStringLiteral("&Contenido"));
-    auto* volver = crear<QPushButton>(a, "CmdVolver", QRect(), QStringLiteral("&Volver"));
+    CmdAtras = crear<QPushButton>(a, "CmdAtras", QRect(), tr("&Atrás"));
+    CmdAdelante = crear<QPushButton>(a, "CmdAdelante", QRect(), tr("A&delante"));
+    auto* contenido = crear<QPushButton>(a, "CmdContenido", QRect(), tr("&Contenido"));
+    auto* volver = crear<QPushButton>(a, "CmdVolver", QRect(), tr("&Volver"));
     for (QPushButton* b : {CmdAtras, CmdAdelante, contenido, volver})
         b->setFixedSize(tamanoTwips(1095, 400));
     CmdAtras->setEnabled(false);
