@@ -22,6 +22,46 @@
         <source>F medio</source>
         <translation>Mean F</translation>
     </message>
+    <message>
+        <source>No se puede guardar el dibujo como %1: los dibujos se guardan como %2 (sin extensión, como .png).</source>
+        <translation>The drawing cannot be saved as %1: drawings are saved as %2 (without an extension, as .png).</translation>
+    </message>
+    <message>
+        <source>Rodeados de rojo: trabajos retrasados</source>
+        <translation>Outlined in red: late jobs</translation>
+    </message>
+    <message>
+        <source>Trabajo: %1</source>
+        <translation>Job: %1</translation>
+    </message>
+    <message>
+        <source>Máquina: M%1</source>
+        <translation>Machine: M%1</translation>
+    </message>
+    <message>
+        <source>Inicio: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>Fin: %1</source>
+        <translation>Completion: %1</translation>
+    </message>
+    <message>
+        <source>Tiempo de proceso: %1</source>
+        <translation>Processing time: %1</translation>
+    </message>
+    <message>
+        <source>Fecha límite: %1</source>
+        <translation>Due date: %1</translation>
+    </message>
+    <message>
+        <source>Demora (L = C - d): %1</source>
+        <translation>Lateness (L = C - d): %1</translation>
+    </message>
+    <message>
+        <source>Retrasado: acaba después de su fecha límite.</source>
+        <translation>Late: it completes after its due date.</translation>
+    </message>
 </context>
 <context>
     <name>Ficheros</name>
@@ -96,6 +136,41 @@
     <message>
         <source>Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in</source>
         <translation>All files (*.*)|*.*|Text files (*.txt)|*.txt|Input files (*.in)|*.in</translation>
+    </message>
+</context>
+<context>
+    <name>Notaciones</name>
+    <message>
+        <source>1 | prec | fmax</source>
+        <translation>1 | prec | fmax</translation>
+    </message>
+    <message>
+        <source>1 | | F medio con trabajos en cadenas</source>
+        <translation>1 | | mean F with jobs in chains</translation>
+    </message>
+    <message>
+        <source>1 | | F medio con Tmax = 0</source>
+        <translation>1 | | mean F with Tmax = 0</translation>
+    </message>
+    <message>
+        <source>1 | | F medio con Tmax &lt;= Delta</source>
+        <translation>1 | | mean F with Tmax &lt;= Delta</translation>
+    </message>
+    <message>
+        <source>Puntos eficientes en 1 | | (F medio, Tmax)</source>
+        <translation>Efficient points in 1 | | (mean F, Tmax)</translation>
+    </message>
+    <message>
+        <source>F2 | | Cmax</source>
+        <translation>F2 | | Cmax</translation>
+    </message>
+    <message>
+        <source>F3 | | Cmax con máquina dominada</source>
+        <translation>F3 | | Cmax with a dominated machine</translation>
+    </message>
+    <message>
+        <source>J2 | mj &lt;= 2 | Cmax</source>
+        <translation>J2 | mj &lt;= 2 | Cmax</translation>
     </message>
 </context>
 <context>
@@ -269,6 +344,10 @@
         <source>No hay ningún archivo de datos cargado</source>
         <translation>No data file loaded</translation>
     </message>
+    <message>
+        <source>F medio = </source>
+        <translation>Mean F = </translation>
+    </message>
 </context>
 <context>
     <name>cronavel::Form3</name>
@@ -320,6 +399,10 @@
         <source>F medio: </source>
         <translation>Mean F: </translation>
     </message>
+    <message>
+        <source>F medio = </source>
+        <translation>Mean F = </translation>
+    </message>
 </context>
 <context>
     <name>cronavel::Form4</name>
@@ -359,6 +442,10 @@
         <source>No hay archivo de datos cargado</source>
         <translation>No data file loaded</translation>
     </message>
+    <message>
+        <source>F medio = %1 · Tmax = %2</source>
+        <translation>Mean F = %1 · Tmax = %2</translation>
+    </message>
 </context>
 <context>
     <name>cronavel::Form5</name>
@@ -397,6 +484,10 @@
     <message>
         <source>No hay archivo de datos cargado</source>
         <translation>No data file loaded</translation>
+    </message>
+    <message>
+        <source>F medio = %1 · Tmax = %2</source>
+        <translation>Mean F = %1 · Tmax = %2</translation>
     </message>
 </context>
 <context>
@@ -564,6 +655,17 @@
     </message>
 </context>
 <context>
+    <name>cronavel::Form_Puntos</name>
+    <message>
+        <source>Puntos eficientes</source>
+        <translation>Efficient points</translation>
+    </message>
+    <message>
+        <source>&amp;Volver</source>
+        <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
     <name>cronavel::Form_ayuda</name>
     <message>
         <source>es</source>
@@ -671,38 +773,6 @@
 </context>
 <context>
     <name>cronavel::Form_principal</name>
-    <message>
-        <source>1 | prec | fmax</source>
-        <translation>1 | prec | fmax</translation>
-    </message>
-    <message>
-        <source>1 | | F medio con trabajos en cadenas</source>
-        <translation>1 | | mean F with jobs in chains</translation>
-    </message>
-    <message>
-        <source>1 | | F medio con Tmax = 0</source>
-        <translation>1 | | mean F with Tmax = 0</translation>
-    </message>
-    <message>
-        <source>1 | | F medio con Tmax &lt;= Delta</source>
-        <translation>1 | | mean F with Tmax &lt;= Delta</translation>
-    </message>
-    <message>
-        <source>Puntos eficientes en 1 | | (F medio, Tmax)</source>
-        <translation>Efficient points in 1 | | (mean F, Tmax)</translation>
-    </message>
-    <message>
-        <source>F2 | | Cmax</source>
-        <translation>F2 | | Cmax</translation>
-    </message>
-    <message>
-        <source>F3 | | Cmax con máquina dominada</source>
-        <translation>F3 | | Cmax with a dominated machine</translation>
-    </message>
-    <message>
-        <source>J2 | mj &lt;= 2 | Cmax</source>
-        <translation>J2 | mj &lt;= 2 | Cmax</translation>
-    </message>
     <message>
         <source>No hay archivo cargado</source>
         <translation>No file loaded</translation>

@@ -27,6 +27,8 @@
 #include "entorno_qt.h"
 #include "ui/dibujo/diagrama.h"
 #include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/form_puntos.h"
+#include "ui/dibujo/gantt.h"
 #include "ui/plataforma/editor_texto.h"
 #include "ui/principal/ayuda.h"
 #include "ui/principal/despacho.h"
@@ -231,6 +233,12 @@ const Apertura kVentanas[] = {
          g.mostrar();
          return g;
      }},
+    {"Puntos",
+     [](Programa& p) -> QWidget& {
+         Form_Puntos& f = p.ventana<Form_Puntos>();
+         f.mostrar({{7.5, 2}, {9, 0}}, 0);
+         return f;
+     }},
     {"Presentacion",
      [](Programa& p) -> QWidget& {
          frmSplash& s = p.ventana<frmSplash>();
@@ -309,6 +317,19 @@ TEST_F(VentanasIdiomaTest, TextosQueCambianAlUsarlas) {
         textos.push_back({QStringLiteral("título del mensaje"), m.titulo});
     }
     comprobarLengua(textos);
+}
+
+// La ayuda de una barra del diagrama se compone al pasar el ratón: sus
+// líneas, con sus números, en la lengua del entorno.
+TEST(DiagramaIdiomaTest, AyudaDeUnaBarraRetrasada) {
+    const QString ayuda = AyudaDeBarra({.trabajo = 2, .inicio = 0, .fin = 5, .limite = 3}, 1);
+    EXPECT_EQ(ayuda.toStdString(),
+              esperaIngles() ? "Job: 2\nMachine: M1\nStart: 0\nCompletion: 5\nProcessing time: "
+                               "5\nDue date: 3\nLateness (L = C - d): 2\nLate: it completes after "
+                               "its due date."
+                             : "Trabajo: 2\nMáquina: M1\nInicio: 0\nFin: 5\nTiempo de proceso: "
+                               "5\nFecha límite: 3\nDemora (L = C - d): 2\nRetrasado: acaba "
+                               "después de su fecha límite.");
 }
 
 // Unos cuantos textos conocidos, para ver que la lengua cambia de verdad (y

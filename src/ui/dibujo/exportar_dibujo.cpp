@@ -116,8 +116,9 @@ Resultado<FormatoDibujo> FormatoDeFichero(const QString& ruta) {
     if (imagenes.contains(extension)) return FormatoDibujo{ruta, extension.toLatin1()};
     QStringList validas{QStringLiteral(".pdf")};
     for (const QString& e : imagenes) validas << QLatin1Char('.') + e;
-    return Rechazo{QStringLiteral("No se puede guardar el dibujo como %1: los dibujos se guardan "
-                                  "como %2 (sin extensión, como .png).")
+    return Rechazo{QCoreApplication::translate("Dibujo",
+                                               "No se puede guardar el dibujo como %1: los dibujos "
+                                               "se guardan como %2 (sin extensión, como .png).")
                        .arg(QFileInfo(ruta).fileName(), validas.join(QStringLiteral(", ")))
                        .toStdString()};
 }

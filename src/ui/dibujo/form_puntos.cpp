@@ -19,9 +19,9 @@ constexpr double kMargen = 120;
 
 Form_Puntos::Form_Puntos(Programa& programa)
     : Ventana(programa, QStringLiteral("Form_Puntos"), Fondo::Elegido) {
-    setWindowTitle(QStringLiteral("Puntos eficientes"));
+    setWindowTitle(tr("Puntos eficientes"));
     Picture1 = crear<Superficie>(area(), "Picture1", QRect());
-    CmdVolver = crear<QPushButton>(area(), "CmdVolver", QRect(), QStringLiteral("&Volver"));
+    CmdVolver = crear<QPushButton>(area(), "CmdVolver", QRect(), tr("&Volver"));
     conectar(CmdVolver, &Form_Puntos::CmdVolver_Click);
     fijarBotonCancelar(CmdVolver);
     grafico_ = new GraficoPuntos(*Picture1);

@@ -1,5 +1,6 @@
 #include "ui/dibujo/gantt.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -59,7 +60,9 @@ std::vector<Titulo> lineaDeTitulo(const Gantt& g, double ancho, const MedidaText
         return std::any_of(m.begin(), m.end(), retrasada);
     });
     if (hayRetrasos)
-        piezas.emplace_back(QStringLiteral("Rodeados de rojo: trabajos retrasados"), kRetraso);
+        piezas.emplace_back(
+            QCoreApplication::translate("Dibujo", "Rodeados de rojo: trabajos retrasados"),
+            kRetraso);
     std::vector<Titulo> r;
     double x = kMargenTitulo;
     double y = kArribaTitulo;
@@ -254,13 +257,18 @@ Dibujo DibujarGantt(const Gantt& g, QSizeF visible, double zoom, const MedidaTex
 
 QString AyudaDeBarra(const BarraGantt& b, int maquina) {
     QStringList lineas{
-        QStringLiteral("Trabajo: %1").arg(b.trabajo), QStringLiteral("Máquina: M%1").arg(maquina),
-        QStringLiteral("Inicio: %1").arg(b.inicio), QStringLiteral("Fin: %1").arg(b.fin),
-        QStringLiteral("Tiempo de proceso: %1").arg(b.fin - b.inicio)};
+        QCoreApplication::translate("Dibujo", "Trabajo: %1").arg(b.trabajo),
+        QCoreApplication::translate("Dibujo", "Máquina: M%1").arg(maquina),
+        QCoreApplication::translate("Dibujo", "Inicio: %1").arg(b.inicio),
+        QCoreApplication::translate("Dibujo", "Fin: %1").arg(b.fin),
+        QCoreApplication::translate("Dibujo", "Tiempo de proceso: %1").arg(b.fin - b.inicio)};
     if (b.limite) {
-        lineas << QStringLiteral("Fecha límite: %1").arg(*b.limite)
-               << QStringLiteral("Demora (L = C - d): %1").arg(b.fin - *b.limite);
-        if (retrasada(b)) lineas << QStringLiteral("Retrasado: acaba después de su fecha límite.");
+        lineas << QCoreApplication::translate("Dibujo", "Fecha límite: %1").arg(*b.limite)
+               << QCoreApplication::translate("Dibujo", "Demora (L = C - d): %1")
+                      .arg(b.fin - *b.limite);
+        if (retrasada(b))
+            lineas << QCoreApplication::translate("Dibujo",
+                                                  "Retrasado: acaba después de su fecha límite.");
     }
     return lineas.join(QLatin1Char('\n'));
 }

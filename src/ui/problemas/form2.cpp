@@ -174,8 +174,7 @@ void Form2::CmdTexto_Click() {
 
 void Form2::CmdGrafico_Click() {
     const Problema& p = programa().problema();
-    verDiagrama({&p.Trabajos},
-                QStringLiteral("F medio = ") + formatoDobleQt(FlujoMedio(p, p.Trabajos)));
+    verDiagrama({&p.Trabajos}, tr("F medio = ") + formatoDobleQt(FlujoMedio(p, p.Trabajos)));
 }
 
 }  // namespace cronavel

@@ -66,7 +66,7 @@ void Form3::CmdTexto_Click() {
 }
 
 void Form3::CmdGrafico_Click() {
-    verDiagrama({&programa().problema().Trabajos}, QStringLiteral("F medio = ") + fmedio_);
+    verDiagrama({&programa().problema().Trabajos}, tr("F medio = ") + fmedio_);
 }
 
 void Form3::problemaCambiado() {

@@ -79,8 +79,7 @@ void Form4::CmdGrafico_Click() {
     // Las fechas límite de la tabla A son ahora los plazos con Delta; las
     // de los trabajos están guardadas en la tabla B.
     const Problema& p = programa().problema();
-    verDiagrama({&p.Trabajos},
-                QStringLiteral("F medio = %1 · Tmax = %2").arg(Text3->text(), Text2->text()),
+    verDiagrama({&p.Trabajos}, tr("F medio = %1 · Tmax = %2").arg(Text3->text(), Text2->text()),
                 &p.Trabajos2);
 }
 

@@ -125,8 +125,7 @@ void Form5::CmdGrafico_Click() {
         rechazar(escrita.rechazo());
         return;
     }
-    verDiagrama({&p.Trabajos},
-                QStringLiteral("F medio = %1 · Tmax = %2").arg(Text2->text(), Text1->text()),
+    verDiagrama({&p.Trabajos}, tr("F medio = %1 · Tmax = %2").arg(Text2->text(), Text1->text()),
                 &p.Trabajos2);
 }
 
