@@ -20,6 +20,22 @@ void PruebaProblema::cargar(const QByteArray& contenido) {
     ASSERT_TRUE(problema().HayDatos);
 }
 
+QByteArray PruebaProblema::unoMasLargo(int n, int proceso, int ultimo, int limite) {
+    QByteArray datos = QByteArray::number(n) + "\r\n";
+    for (int k = 1; k <= n; ++k)
+        datos += QByteArray::number(k < n ? proceso : ultimo) + ' ' + QByteArray::number(limite) +
+                 "\r\n";
+    return datos;
+}
+
+void PruebaProblema::seVeDesdeElPrincipio(const QString& valor, const QString& visto,
+                                          const QString& principio) {
+    EXPECT_TRUE(visto.startsWith(principio)) << visto.toStdString();
+    if (visto == valor) return;
+    EXPECT_TRUE(visto.endsWith(QStringLiteral("…"))) << visto.toStdString();
+    EXPECT_TRUE(valor.startsWith(visto.chopped(1))) << visto.toStdString();
+}
+
 std::vector<QStringList> PruebaProblema::rejilla() {
     Form_datos* datos = programa->abierta<Form_datos>();
     EXPECT_NE(datos, nullptr);

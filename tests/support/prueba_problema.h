@@ -18,6 +18,16 @@ class PruebaProblema : public PruebaVentanas {
 protected:
     // Escribe `contenido` en un fichero y lo abre con "A&brir" de la principal.
     void cargar(const QByteArray& contenido);
+    // Datos de n trabajos de tiempo `proceso`, salvo el último, de tiempo
+    // `ultimo`, todos con fecha límite `limite`. Con una fecha que no obliga
+    // a ninguno se procesan de menor a mayor tiempo.
+    static QByteArray unoMasLargo(int n, int proceso, int ultimo, int limite);
+
+    // Lo que se ve de un valor que no cabe en su caja o lista: empieza por
+    // `principio` (el valor hasta donde debe verse como mínimo) y es el valor
+    // entero o su principio seguido de "…".
+    static void seVeDesdeElPrincipio(const QString& valor, const QString& visto,
+                                     const QString& principio);
 
     // Elige la opción `numero` de la principal y pulsa "&Aceptar".
     template <typename T>

@@ -42,7 +42,7 @@ void Form1::crearControles() {
     auto* introducir = crear<QPushButton>(grafo, "CmdIntroducir", rectTwips(3120, 240, 1095, 400),
                                           tr("&Introducir"));
     auto* actual = crear<QLabel>(grafo, "Label2", rectTwips(120, 960, 495, 255), tr("Actual:"));
-    Text2 = crear<QLineEdit>(grafo, "Text2", rectTwips(720, 960, 1335, 285), tr("Ninguno"));
+    Text2 = crear<CajaValor>(grafo, "Text2", rectTwips(720, 960, 1335, 285), tr("Ninguno"));
     Text2->setReadOnly(true);
     actual->setBuddy(Text2);
     auto* abrir =

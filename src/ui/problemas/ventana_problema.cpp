@@ -38,8 +38,8 @@ QLabel* VentanaProblema::crearTitulo(const char* nombre, QRect lugar, const QStr
     return titulo;
 }
 
-QLineEdit* VentanaProblema::crearValor(QWidget* padre, const char* nombre, QRect lugar) {
-    auto* caja = crear<QLineEdit>(padre, nombre, lugar);
+CajaValor* VentanaProblema::crearValor(QWidget* padre, const char* nombre, QRect lugar) {
+    auto* caja = crear<CajaValor>(padre, nombre, lugar);
     caja->setReadOnly(true);
     caja->setEnabled(false);
     return caja;

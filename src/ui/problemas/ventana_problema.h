@@ -15,6 +15,7 @@
 
 #include "core/numeros.h"
 #include "core/resultado.h"
+#include "ui/base/caja_valor.h"
 #include "ui/base/ventana.h"
 #include "ui/dibujo/diagrama.h"
 #include "ui/plataforma/plataforma.h"
@@ -48,9 +49,9 @@ protected:
     QPushButton* crearCancelar(QRect lugar);
     // El título del problema, en Times New Roman 14,25 negrita.
     QLabel* crearTitulo(const char* nombre, QRect lugar, const QString& texto);
-    // Caja que muestra un valor de la solución: de solo lectura y, hasta que
-    // haya solución, deshabilitada.
-    QLineEdit* crearValor(QWidget* padre, const char* nombre, QRect lugar);
+    // Caja que muestra un valor de la solución: de solo lectura, deshabilitada
+    // y legible (CajaValor).
+    CajaValor* crearValor(QWidget* padre, const char* nombre, QRect lugar);
 
     // Controles que muestran una solución: se habilitan tras resolver. Las
     // cajas de `valores` además se vacían cuando deja de haber solución.

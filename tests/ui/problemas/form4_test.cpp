@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QAccessible>
 #include "prueba_problema.h"
 #include "ui/dibujo/form_gantt.h"
 #include "ui/dibujo/grafico_gantt.h"
@@ -178,6 +179,24 @@ TEST_F(Form4Test, CancelarDevuelveSoloLasFechasQueGuardo) {
     pulsar(otra, "CmdCancelar");
     procesarEventos();
     EXPECT_EQ(problema().Trabajos, cargada);
+}
+
+TEST_F(Form4Test, UnValorQueNoCabeSeVeDesdeSuPrimeraCifraYEnteroEnSuAyuda) {
+    // Sin fechas que obliguen, de menor a mayor tiempo: los fines suman
+    // 20 · 15 + 31 = 331 y F medio es 331 / 6.
+    cargar(unoMasLargo(6, 15, 31, 200));
+    Form4& f = abrir();
+    resolver(f, "0");
+    auto* caja = control<CajaValor>(f, "Text3");
+    const QString valor = QStringLiteral("55,16667");
+    EXPECT_EQ(caja->text(), valor);
+    EXPECT_EQ(caja->cursorPosition(), 0);
+    seVeDesdeElPrincipio(valor, caja->textoVisible(), QStringLiteral("55,"));
+    EXPECT_EQ(caja->toolTip(), valor);
+    EXPECT_EQ(caja->accessibleDescription(), valor);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(caja)->text(QAccessible::Value), valor);
+    EXPECT_EQ(caja->geometry(), rectTwips(4080, 720, 615, 285));
+    EXPECT_EQ(f.area()->size(), tamanoTwips(4875, 2175));
 }
 
 }  // namespace

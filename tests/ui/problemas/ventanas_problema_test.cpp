@@ -1,11 +1,14 @@
 // Lo que todas las ventanas de problema hacen igual: volver a la principal
-// con "&Cancelar", Esc o la barra de título, y dejar de mostrar resultados
-// cuando se carga otro problema.
+// con "&Cancelar", Esc o la barra de título, dejar de mostrar resultados
+// cuando se carga otro problema y mostrarlos legibles.
 
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 #include "prueba_problema.h"
 #include "ui/principal/form_principal.h"
@@ -166,6 +169,20 @@ protected:
     }
 };
 
+// Contraste entre dos colores como lo definen las pautas de accesibilidad
+// (WCAG 2): de 1 (iguales) a 21 (negro sobre blanco).
+double contraste(const QColor& a, const QColor& b) {
+    const auto luminancia = [](const QColor& c) {
+        const auto lineal = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+    };
+    const double la = luminancia(a);
+    const double lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 using Ventanas = ::testing::Types<Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8>;
 TYPED_TEST_SUITE(VentanaProblemaTest, Ventanas);
 
@@ -208,6 +225,39 @@ TYPED_TEST(VentanaProblemaTest, OtroProblemaCargadoRetiraLosResultados) {
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     for (const QLineEdit* caja : f.valoresResultado())
         EXPECT_TRUE(caja->text().isEmpty()) << caja->objectName().toStdString();
+}
+
+TYPED_TEST(VentanaProblemaTest, LosValoresSeLeenConElColorDelTextoSobreCualquierFondo) {
+    TypeParam& f = this->abrir();
+    Rasgos<TypeParam>::resolver(*this, f);
+    ASSERT_TRUE(f.conResultados());
+    // Con el estilo de siempre y con un fondo elegido oscuro, que la ventana
+    // pinta detrás de las cajas.
+    for (const bool conFondo : {false, true}) {
+        if (conFondo) this->programa->apariencia().fijarFondo(QColor(0, 0, 96));
+        for (QLineEdit* caja : f.valoresResultado()) {
+            const std::string nombre = caja->objectName().toStdString();
+            ASSERT_FALSE(caja->text().isEmpty()) << nombre;
+            // Sigue fuera del orden de tabulación y sin poder escribir en ella.
+            EXPECT_FALSE(caja->isEnabled()) << nombre;
+            EXPECT_TRUE(caja->isReadOnly()) << nombre;
+            const QPalette paleta = caja->palette();
+            const QColor texto = paleta.color(QPalette::Text);
+            const QColor base = paleta.color(QPalette::Base);
+            EXPECT_GE(contraste(texto, base), 4.5) << nombre;
+
+            // Lo pintado: el fondo de la caja es el de su paleta y el trazo
+            // más oscuro del valor contrasta con él como su color de texto.
+            const QImage imagen = caja->grab().toImage();
+            const QColor fondo = imagen.pixelColor(imagen.width() - 4, imagen.height() / 2);
+            EXPECT_EQ(fondo.name().toStdString(), base.name().toStdString()) << nombre;
+            double mayor = 1;
+            for (int y = 3; y < imagen.height() - 3; ++y)
+                for (int x = 3; x < imagen.width() - 3; ++x)
+                    mayor = std::max(mayor, contraste(imagen.pixelColor(x, y), fondo));
+            EXPECT_GE(mayor, 4.5) << nombre;
+        }
+    }
 }
 
 }  // namespace
