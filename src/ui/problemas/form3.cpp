@@ -23,7 +23,7 @@ void Form3::crearControles() {
     QWidget* a = area();
     crearTitulo("Label1", rectTwips(600, 240, 3255, 375), tr("1 | | F medio con Tmax = 0"));
     crear<QLabel>(a, "Label2", rectTwips(240, 840, 855, 255), tr("Resultados:"));
-    Combo1 = crear<QComboBox>(a, "Combo1", rectTwips(1080, 840, 1455, 315));
+    Combo1 = crearLista(a, "Combo1", rectTwips(1080, 840, 1455, 315));
 
     auto* CmdTexto = crear<BotonMultilinea>(a, "CmdTexto", rectTwips(2760, 720, 1215, 495),
                                             tr("&Ver en modo texto"));

@@ -32,7 +32,7 @@ void Form5::crearControles() {
     auto* titulo = crearTitulo("Label1", rectTwips(240, 120, 3975, 375), tr("Puntos eficientes"));
     titulo->setAlignment(Qt::AlignCenter);
     crear<QLabel>(a, "Label2", rectTwips(240, 720, 1215, 255), tr("Planificaciones:"));
-    Combo1 = crear<QComboBox>(a, "Combo1", rectTwips(240, 1080, 2295, 315));
+    Combo1 = crearLista(a, "Combo1", rectTwips(240, 1080, 2295, 315));
     crear<QLabel>(a, "Label3", rectTwips(2760, 720, 495, 255), tr("Tmax:"));
     Text1 = crearValor(a, "Text1", rectTwips(2640, 1080, 735, 285));
     crear<QLabel>(a, "Label4", rectTwips(3600, 720, 615, 255), tr("F medio:"));

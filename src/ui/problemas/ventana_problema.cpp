@@ -45,6 +45,10 @@ CajaValor* VentanaProblema::crearValor(QWidget* padre, const char* nombre, QRect
     return caja;
 }
 
+ListaValores* VentanaProblema::crearLista(QWidget* padre, const char* nombre, QRect lugar) {
+    return crear<ListaValores>(padre, nombre, lugar);
+}
+
 void VentanaProblema::fijarResultados(std::initializer_list<QWidget*> controles,
                                       std::initializer_list<QLineEdit*> valores) {
     resultados_.assign(controles);

@@ -16,6 +16,7 @@
 #include "core/numeros.h"
 #include "core/resultado.h"
 #include "ui/base/caja_valor.h"
+#include "ui/base/lista_valores.h"
 #include "ui/base/ventana.h"
 #include "ui/dibujo/diagrama.h"
 #include "ui/plataforma/plataforma.h"
@@ -52,6 +53,8 @@ protected:
     // Caja que muestra un valor de la solución: de solo lectura, deshabilitada
     // y legible (CajaValor).
     CajaValor* crearValor(QWidget* padre, const char* nombre, QRect lugar);
+    // Lista desplegable de resultados (ListaValores).
+    ListaValores* crearLista(QWidget* padre, const char* nombre, QRect lugar);
 
     // Controles que muestran una solución: se habilitan tras resolver. Las
     // cajas de `valores` además se vacían cuando deja de haber solución.

@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include "prueba_problema.h"
 #include "ui/dibujo/form_gantt.h"
 #include "ui/ventanas/form_datos.h"
@@ -119,6 +123,33 @@ TEST_F(Form3Test, TablaPorFinYDiagramaDeUnaBanda) {
     EXPECT_EQ(rejilla(), (std::vector<QStringList>{{"3", "1", "1", "0", "1"},
                                                    {"1", "2", "10", "1", "3"},
                                                    {"2", "3", "10", "3", "6"}}));
+}
+
+TEST_F(Form3Test, LasMediasQueNoCabenSeVenDesdeElPrincipioYEnterasEnSuAyuda) {
+    // Sin fechas que obliguen, de menor a mayor tiempo: los fines suman
+    // 464 · 13 + 179 = 6211 y C medio es 6211 / 30.
+    cargar(unoMasLargo(30, 13, 179, 1000));
+    Form3& f = abrir();
+    pulsar(f, "CmdResolver");
+    auto* lista = control<ListaValores>(f, "Combo1");
+    const QString c = QStringLiteral("C medio: 207,033333333333");
+    ASSERT_EQ(lista->currentText(), c);
+    seVeDesdeElPrincipio(c, lista->textoVisible(), QStringLiteral("C medio: 207,"));
+    EXPECT_NE(lista->textoVisible(), c);
+    EXPECT_EQ(lista->toolTip(), c);
+    EXPECT_EQ(lista->accessibleDescription(), c);
+    EXPECT_EQ(lista->geometry(), rectTwips(1080, 840, 1455, 315));
+
+    // En la lista desplegada, el globo de cada entrada es su texto entero.
+    lista->showPopup();
+    QAbstractItemView* vista = lista->view();
+    const QModelIndex f3 = vista->model()->index(3, 0);
+    const QPoint centro = vista->visualRect(f3).center();
+    QHelpEvent ayuda(QEvent::ToolTip, centro, vista->viewport()->mapToGlobal(centro));
+    QApplication::sendEvent(vista->viewport(), &ayuda);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("F medio: 207,033333333333"));
+    lista->hidePopup();
+    QToolTip::hideText();
 }
 
 }  // namespace

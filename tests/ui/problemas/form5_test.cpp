@@ -368,5 +368,34 @@ TEST_F(Form5Test, OtroProblemaCargadoPermiteEnumerarDeNuevo) {
     EXPECT_EQ(lista(f), (QStringList{"1 "}));
 }
 
+TEST_F(Form5Test, LosValoresLargosSeVenDesdeElPrincipioYEnterosEnSuAyuda) {
+    // Sin fechas que obliguen, un solo punto: de menor a mayor tiempo, con
+    // los fines sumando 252 · 555 + 763 = 140623, F medio es 140623 / 22.
+    cargar(unoMasLargo(22, 555, 763, 30000));
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    auto* caja = control<CajaValor>(f, "Text2");
+    const QString valor = QStringLiteral("6391,955");
+    ASSERT_EQ(caja->text(), valor);
+    // Cabe entero con una letra algo menor, sin bajar de 7 puntos.
+    EXPECT_EQ(caja->textoVisible(), valor);
+    EXPECT_LT(caja->letraVisible().pointSizeF(), caja->font().pointSizeF());
+    EXPECT_GE(caja->letraVisible().pointSizeF(), 7);
+    EXPECT_EQ(caja->toolTip(), valor);
+    EXPECT_EQ(caja->accessibleDescription(), valor);
+    EXPECT_EQ(caja->geometry(), rectTwips(3600, 1080, 735, 285));
+
+    // La planificación no cabe en la lista: se corta tras un trabajo entero.
+    auto* lista = control<ListaValores>(f, "Combo1");
+    const QString secuencia =
+        QStringLiteral("21 20 19 18 17 16 15 14 13 12 11 10 9 8 7 6 5 4 3 2 1 22 ");
+    ASSERT_EQ(lista->currentText(), secuencia);
+    seVeDesdeElPrincipio(secuencia, lista->textoVisible(), QStringLiteral("21 20 "));
+    EXPECT_TRUE(lista->textoVisible().endsWith(QStringLiteral(" …")))
+        << lista->textoVisible().toStdString();
+    EXPECT_EQ(lista->toolTip(), secuencia);
+    EXPECT_EQ(lista->accessibleDescription(), secuencia);
+}
+
 }  // namespace
 }  // namespace cronavel
