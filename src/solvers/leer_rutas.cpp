@@ -75,17 +75,17 @@ Resultado<> LectorRutas::responder(std::string_view respuesta) {
     if (!pregunta) return Rechazo{"Ya están todos los trabajos de las trayectorias."};
     const auto valor = leerEnteroEscrito(respuesta, separador_);
     const std::string texto = textoLegible(respuesta);
+    const std::string rango = "del 1 al " + std::to_string(n_) + ".";
     if (respuesta.empty())
-        return Rechazo{"No se ha escrito el número del trabajo: el problema no se resuelve."};
+        return Rechazo{"No se ha escrito el número del trabajo: escriba uno " + rango};
     if (!valor)
-        return Rechazo{"\"" + texto + "\" no es un número de trabajo: el problema no se resuelve."};
+        return Rechazo{"\"" + texto + "\" no es un número de trabajo: escriba uno " + rango};
     if (*valor < 1 || *valor > n_)
-        return Rechazo{"No existe el trabajo " + texto + ": los trabajos van del 1 al " +
-                       std::to_string(n_) + "."};
+        return Rechazo{"No existe el trabajo " + texto + ": los trabajos van " + rango};
     const auto j = static_cast<std::size_t>(*valor);
     if (const auto antes = ruta_[j])
         return Rechazo{"El trabajo " + texto + " ya está en la trayectoria " +
-                       NombreTrayectoria(*antes) + "."};
+                       NombreTrayectoria(*antes) + ": escriba otro."};
     ruta_[j] = pregunta->trayectoria;
     (rutas_.*kListas[lugar(pregunta->trayectoria)]).push_back(static_cast<Entero>(j));
     ++posicion_;

@@ -54,7 +54,8 @@ public:
 
     // Acepta la respuesta a la pregunta pendiente si nombra un trabajo de
     // 1..n que no está ya en ninguna trayectoria, y pasa a la siguiente. Si
-    // no la acepta, la rechaza con el motivo y la pregunta sigue pendiente.
+    // no la acepta, la rechaza con el motivo, que dice qué escribir, y la
+    // pregunta sigue pendiente.
     Resultado<> responder(std::string_view respuesta);
 
     // Las respuestas aceptadas hasta ahora; todas, cuando siguiente() no da

@@ -127,16 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, RespuestaRechazadaTest,
     ::testing::Values(
         CasoRespuesta{"Vacia", "",
-                      "No se ha escrito el número del trabajo: el problema no se resuelve."},
+                      "No se ha escrito el número del trabajo: escriba uno del 1 al 4."},
         CasoRespuesta{"Letras", "dos",
-                      "\"dos\" no es un número de trabajo: el problema no se resuelve."},
+                      "\"dos\" no es un número de trabajo: escriba uno del 1 al 4."},
         CasoRespuesta{"Fraccion", "2,5",
-                      "\"2,5\" no es un número de trabajo: el problema no se resuelve."},
+                      "\"2,5\" no es un número de trabajo: escriba uno del 1 al 4."},
         CasoRespuesta{"FraccionDiminuta", "4.0000000000000000001",
-                      "\"4.0000000000000000001\" no es un número de trabajo: el problema no se "
-                      "resuelve."},
+                      "\"4.0000000000000000001\" no es un número de trabajo: escriba uno del 1 "
+                      "al 4."},
         CasoRespuesta{"BytesDeControl", std::string("\x01\x00", 2),
-                      "\"\\x01\\x00\" no es un número de trabajo: el problema no se resuelve."},
+                      "\"\\x01\\x00\" no es un número de trabajo: escriba uno del 1 al 4."},
         CasoRespuesta{"Cero", "0", "No existe el trabajo 0: los trabajos van del 1 al 4."},
         CasoRespuesta{"MasQueN", "5", "No existe el trabajo 5: los trabajos van del 1 al 4."},
         // 65539 en 16 bits sería el 3, que ya está en otra trayectoria.
@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRespuesta{"NumeroLargo", std::string(100, '7'),
                       "No existe el trabajo 7777777777777777777777777777777777777777…: los "
                       "trabajos van del 1 al 4."},
-        CasoRespuesta{"YaEnOtraTrayectoria", "3", "El trabajo 3 ya está en la trayectoria M1."}),
+        CasoRespuesta{"YaEnOtraTrayectoria", "3",
+                      "El trabajo 3 ya está en la trayectoria M1: escriba otro."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

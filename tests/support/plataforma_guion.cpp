@@ -55,8 +55,9 @@ Respuesta PlataformaGuion::mensaje(QWidget*, const Mensaje& m) {
 }
 
 std::optional<QString> PlataformaGuion::pedirTexto(QWidget*, const QString& pregunta,
-                                                   const QString&) {
+                                                   const QString&, const QString& inicial) {
     preguntasTexto.push_back(pregunta);
+    textosIniciales.push_back(inicial);
     return siguiente(textos, "cuadro de entrada");
 }
 

@@ -35,6 +35,7 @@ public:
     // Lo que pasó.
     std::vector<Mensaje> mensajes;
     std::vector<QString> preguntasTexto;
+    std::vector<QString> textosIniciales;  // lo ya escrito en cada cuadro de entrada
     std::vector<DialogoFichero> dialogosAbrir;
     std::vector<DialogoFichero> dialogosGuardar;
     std::vector<QColor> coloresIniciales;
@@ -55,7 +56,7 @@ public:
 
     Respuesta mensaje(QWidget* padre, const Mensaje& m) override;
     std::optional<QString> pedirTexto(QWidget* padre, const QString& pregunta,
-                                      const QString& titulo) override;
+                                      const QString& titulo, const QString& inicial) override;
     std::optional<QString> ficheroAbrir(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QString> ficheroGuardar(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QColor> elegirColor(QWidget* padre, const QColor& inicial) override;

@@ -50,9 +50,10 @@ public:
     virtual ~Plataforma() = default;
 
     virtual Respuesta mensaje(QWidget* padre, const Mensaje& m) = 0;
-    // std::nullopt si el usuario cancela.
+    // Cuadro de entrada con `inicial` ya escrito; std::nullopt si el usuario
+    // cancela.
     virtual std::optional<QString> pedirTexto(QWidget* padre, const QString& pregunta,
-                                              const QString& titulo) = 0;
+                                              const QString& titulo, const QString& inicial) = 0;
     // Ruta completa del fichero elegido, o std::nullopt si se cancela. La
     // carpeta del fichero elegido pasa a ser la carpeta actual.
     virtual std::optional<QString> ficheroAbrir(QWidget* padre, const DialogoFichero& d) = 0;

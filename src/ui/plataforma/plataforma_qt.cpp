@@ -164,10 +164,10 @@ Respuesta PlataformaQt::mensaje(QWidget* padre, const Mensaje& m) {
 }
 
 std::optional<QString> PlataformaQt::pedirTexto(QWidget* padre, const QString& pregunta,
-                                                const QString& titulo) {
+                                                const QString& titulo, const QString& inicial) {
     bool aceptado = false;
     const QString texto =
-        QInputDialog::getText(padre, titulo, pregunta, QLineEdit::Normal, QString(), &aceptado);
+        QInputDialog::getText(padre, titulo, pregunta, QLineEdit::Normal, inicial, &aceptado);
     if (!aceptado) return std::nullopt;
     return texto;
 }

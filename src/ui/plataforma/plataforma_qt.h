@@ -12,7 +12,7 @@ class PlataformaQt : public Plataforma {
 public:
     Respuesta mensaje(QWidget* padre, const Mensaje& m) override;
     std::optional<QString> pedirTexto(QWidget* padre, const QString& pregunta,
-                                      const QString& titulo) override;
+                                      const QString& titulo, const QString& inicial) override;
     std::optional<QString> ficheroAbrir(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QString> ficheroGuardar(QWidget* padre, const DialogoFichero& d) override;
     std::optional<QColor> elegirColor(QWidget* padre, const QColor& inicial) override;

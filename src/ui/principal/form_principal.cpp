@@ -227,8 +227,8 @@ void Form_principal::CmdAceptar_Click() {
 
 bool Form_principal::pedirCadenas() {
     Plataforma& plataforma = programa().plataforma();
-    const auto respuesta =
-        plataforma.pedirTexto(this, tr("Introduce el número de cadenas del problema."), kTitulo);
+    const auto respuesta = plataforma.pedirTexto(
+        this, tr("Introduce el número de cadenas del problema."), kTitulo, QString());
     const auto cadenas = respuesta ? leerEnteroQt(*respuesta) : std::nullopt;
     if (!cadenas || *cadenas < 1 || *cadenas > kMaxCadenas) {
         plataforma.avisar(

@@ -97,17 +97,19 @@ std::optional<CuentasRutas> Form8::leerCuentas() {
 std::optional<RutasJ2> Form8::pedirTrabajos(const CuentasRutas& cuentas) {
     Plataforma& plataforma = programa().plataforma();
     LectorRutas lector(cuentas, programa().problema().NumTrabajos(), separadorDecimal());
+    QString rechazada;
     while (const auto pregunta = lector.siguiente()) {
-        const auto respuesta =
-            plataforma.pedirTexto(this, QString::fromStdString(TextoPregunta(*pregunta)), kTitulo);
+        const auto respuesta = plataforma.pedirTexto(
+            this, QString::fromStdString(TextoPregunta(*pregunta)), kTitulo, rechazada);
         if (!respuesta) {
             plataforma.avisar(
                 this, tr("Se ha cancelado la lista de trabajos: el problema no se resuelve."));
             return std::nullopt;
         }
+        rechazada.clear();
         if (const auto aceptada = lector.responder(respuesta->trimmed().toStdString()); !aceptada) {
             rechazar(aceptada.rechazo(), Icono::Informacion);
-            return std::nullopt;
+            rechazada = *respuesta;
         }
     }
     return lector.rutas();

@@ -33,8 +33,9 @@ private:
     // Los trabajos de cada trayectoria según las cajas Text1..Text4, o nada
     // si alguna no vale (ya avisado, con el foco en ella).
     std::optional<CuentasRutas> leerCuentas();
-    // Pregunta los trabajos de cada trayectoria; nada si una respuesta no
-    // vale o se cancela (ya avisado).
+    // Pregunta los trabajos de cada trayectoria. Una respuesta que no vale se
+    // avisa y su pregunta vuelve con ella escrita, para corregirla; las ya
+    // aceptadas se quedan. Nada si se cancela (ya avisado).
     std::optional<RutasJ2> pedirTrabajos(const CuentasRutas& cuentas);
 
     std::array<QLineEdit*, 4> cuentas_{};

@@ -16,14 +16,15 @@ namespace {
 // (p1, p2) = (1, 0), (0, 1), (10, 10), (1, 1).
 const QByteArray kEjemplo = "4\r\n1 0\r\n0 1\r\n10 10\r\n1 1\r\n";
 
+constexpr std::array<const char*, 4> kCajasCuentas{"Text1", "Text2", "Text3", "Text4"};
+
 class Form8Test : public PruebaProblema {
 protected:
     Form8& abrir() { return abrirProblema<Form8>(8); }
 
     void contar(Form8& f, const std::array<const char*, 4>& cuentas) {
-        for (int k = 0; k < 4; ++k)
-            control<QLineEdit>(f, QStringLiteral("Text%1").arg(k + 1).toLatin1().constData())
-                ->setText(QString::fromUtf8(cuentas[static_cast<std::size_t>(k)]));
+        for (std::size_t k = 0; k < cuentas.size(); ++k)
+            control<QLineEdit>(f, kCajasCuentas[k])->setText(QString::fromUtf8(cuentas[k]));
     }
     // Un trabajo por trayectoria, los trabajos 1 a 4 en orden.
     void resolverEjemplo(Form8& f) {
@@ -190,32 +191,41 @@ INSTANTIATE_TEST_SUITE_P(
             "MasQueN", {"1", "1", "2", "1"}, 4, "más trabajos que el problema, que tiene 4"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// Las preguntas de resolverEjemplo, en orden.
+const std::vector<QString> kPreguntasEjemplo{
+    "Trabajo 1 que solo va a la máquina 1", "Trabajo 1 que solo va a la máquina 2",
+    "Trabajo 1 con trayectoria M1-->M2", "Trabajo 1 con trayectoria M2-->M1"};
+
 struct CasoRespuesta {
     const char* nombre;
-    std::vector<std::optional<QString>> textos;  // la última es la que no vale
-    const char* mensaje;                         // fragmento
+    int antes;            // respuestas buenas de resolverEjemplo antes de la que no vale
+    const char* mala;     // tal como se escribe
+    const char* mensaje;  // fragmento
 };
 
 class RespuestaTest : public Form8Test, public ::testing::WithParamInterface<CasoRespuesta> {};
 
-TEST_P(RespuestaTest, AvisaYNoCambiaNada) {
+TEST_P(RespuestaTest, AvisaYVuelveAPreguntarConLaRespuestaEscrita) {
     const CasoRespuesta& c = GetParam();
     cargar(kEjemplo);
     Form8& f = abrir();
-    resolverEjemplo(f);
-    ASSERT_EQ(cmax(f), "20");
-    const Problema antes = problema();
-    plataforma.preguntasTexto.clear();
-    plataforma.textos.assign(c.textos.begin(), c.textos.end());
+    const QString mala = QString::fromUtf8(c.mala);
+    plataforma.textos = {"1", "2", "3", "4"};
+    plataforma.textos.insert(plataforma.textos.begin() + c.antes, mala);
+    contar(f, {"1", "1", "1", "1"});
     pulsar(f, "CmdResolver");
     ASSERT_EQ(plataforma.mensajes.size(), 1u);
     EXPECT_EQ(plataforma.mensajes[0].icono, Icono::Informacion);
     EXPECT_TRUE(plataforma.mensajes[0].texto.contains(QString::fromUtf8(c.mensaje)))
         << plataforma.mensajes[0].texto.toStdString();
-    // No sigue preguntando tras la respuesta que no vale.
-    EXPECT_EQ(plataforma.preguntasTexto.size(), c.textos.size());
-    EXPECT_EQ(problema().Trabajos, antes.Trabajos);
-    EXPECT_EQ(problema().Trabajos2, antes.Trabajos2);
+    // La misma pregunta otra vez, con lo que se había escrito; las respuestas
+    // ya aceptadas no se vuelven a pedir.
+    std::vector<QString> preguntas = kPreguntasEjemplo;
+    preguntas.insert(preguntas.begin() + c.antes, kPreguntasEjemplo.at(c.antes));
+    EXPECT_EQ(plataforma.preguntasTexto, preguntas);
+    std::vector<QString> iniciales(preguntas.size());
+    iniciales.at(c.antes + 1) = mala;
+    EXPECT_EQ(plataforma.textosIniciales, iniciales);
     EXPECT_EQ(cmax(f), "20");
     EXPECT_TRUE(resultados(f));
 }
@@ -223,15 +233,38 @@ TEST_P(RespuestaTest, AvisaYNoCambiaNada) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, RespuestaTest,
     ::testing::Values(
-        CasoRespuesta{"Cancelada", {"1", std::nullopt}, "Se ha cancelado"},
-        CasoRespuesta{"Vacia", {"1", "2", " "}, "No se ha escrito el número del trabajo"},
-        CasoRespuesta{"NoEsUnNumero", {"dos"}, "\"dos\" no es un número de trabajo"},
-        CasoRespuesta{"Fraccion", {"1.5"}, "\"1.5\" no es un número de trabajo"},
-        CasoRespuesta{"Cero", {"0"}, "No existe el trabajo 0: los trabajos van del 1 al 4"},
-        CasoRespuesta{"MasQueN", {"1", "5"}, "No existe el trabajo 5"},
-        CasoRespuesta{
-            "YaNombrado", {"1", "2", "3", "2"}, "El trabajo 2 ya está en la trayectoria M2"}),
+        CasoRespuesta{"Vacia", 2, " ",
+                      "No se ha escrito el número del trabajo: escriba uno del 1 al 4"},
+        CasoRespuesta{"NoEsUnNumero", 0, "dos", "\"dos\" no es un número de trabajo"},
+        CasoRespuesta{"Fraccion", 0, "1.5", "\"1.5\" no es un número de trabajo"},
+        CasoRespuesta{"Cero", 0, "0", "No existe el trabajo 0: los trabajos van del 1 al 4"},
+        CasoRespuesta{"MasQueN", 1, "5", "No existe el trabajo 5"},
+        CasoRespuesta{"YaNombrado", 3, "2", "El trabajo 2 ya está en la trayectoria M2"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Form8Test, CancelarNoCambiaNadaYLasCuentasSeQuedan) {
+    cargar("5\r\n1 0\r\n0 1\r\n10 10\r\n1 1\r\n2 2\r\n");
+    Form8& f = abrir();
+    resolverEjemplo(f);
+    ASSERT_EQ(cmax(f), "20");
+    const Problema antes = problema();
+    plataforma.mensajes.clear();
+    // Dos respuestas aceptadas, una que no vale y, al volver la pregunta, cancelar.
+    contar(f, {"1", "1", "2", "1"});
+    plataforma.textos = {"1", "2", "tres", std::nullopt};
+    pulsar(f, "CmdResolver");
+    ASSERT_EQ(plataforma.mensajes.size(), 2u);
+    EXPECT_EQ(plataforma.mensajes[1],
+              (Mensaje{"Se ha cancelado la lista de trabajos: el problema no se resuelve.",
+                       Botones::Aceptar, Icono::Informacion}));
+    EXPECT_EQ(problema().Trabajos, antes.Trabajos);
+    EXPECT_EQ(problema().Trabajos2, antes.Trabajos2);
+    EXPECT_EQ(cmax(f), "20");
+    EXPECT_TRUE(resultados(f));
+    const std::array<const char*, 4> cuentas{"1", "1", "2", "1"};
+    for (std::size_t k = 0; k < cuentas.size(); ++k)
+        EXPECT_EQ(control<QLineEdit>(f, kCajasCuentas[k])->text(), cuentas[k]) << k;
+}
 
 TEST_F(Form8Test, UnTiempoNegativoSeRechazaSinTocarNada) {
     cargar("4\r\n1 0\r\n0 1\r\n10 -10\r\n1 1\r\n");
