@@ -40,7 +40,7 @@ void BM_CalcularPuntosEficientes(benchmark::State& estado) {
             return;
         }
         puntos = p.Eficientes.size();
-        benchmark::DoNotOptimize(p.Eficientes.data());
+        benchmark::DoNotOptimize(p.Eficientes.puntos.data());
     }
     estado.counters["puntos"] = static_cast<double>(puntos);
 }

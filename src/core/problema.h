@@ -24,7 +24,7 @@ struct Problema {
     Entero NumCadenas = 0;        // cadenas del problema 2
     std::vector<Cadena> Cadenas;  // las del último "&Resolver" del problema 2, en su orden
     // Puntos eficientes del problema 5, en el orden en que se hallaron.
-    std::vector<PuntoEficiente> Eficientes;
+    PuntosEficientes Eficientes;
     Generador generador;
 
     // Grafo de precedencia del problema 1: el nodo j es el trabajo j.

@@ -19,6 +19,15 @@ struct Trabajo {
     friend bool operator==(const Trabajo&, const Trabajo&) = default;
 };
 
+// Lo que los problemas de una máquina con fechas límite (3, 4 y 5) leen de
+// cada trabajo, en enteros de 32 bits, donde sus cuentas no se desbordan.
+struct TrabajoUnaMaquina {
+    int proceso = 0;
+    int limite = 0;
+
+    friend bool operator==(const TrabajoUnaMaquina&, const TrabajoUnaMaquina&) = default;
+};
+
 // Tabla de trabajos con filas 1..filas(). Todo acceso comprueba el índice:
 // una fila que no existe lanza std::out_of_range en lugar de leer memoria ajena.
 class TablaTrabajos {

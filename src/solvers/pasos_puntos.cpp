@@ -1,9 +1,7 @@
 #include "solvers/pasos_puntos.h"
 
-#include <stdexcept>
-
 #include "core/numeros.h"
-#include "solvers/candidatos.h"
+#include "solvers/puntos_eficientes.h"
 #include "solvers/textos_pasos.h"
 
 namespace cronavel {
@@ -63,15 +61,13 @@ std::string PasosPuntos::explicacion(std::size_t k, char separadorDecimal) const
 
 VistaPaso PasosPuntos::vista(std::size_t k) const {
     ComprobarPaso(k, cuantos());
-    const auto secuencia = ConstruirHaciaAtras(
-        trabajos, PrepararCandidatos(trabajos, Desempate::PorLimite), puntos[k].cota);
-    if (!secuencia) throw std::logic_error("la cota de un punto no se puede cumplir");
+    const Secuencia secuencia = PlanificacionConCota(trabajos, puntos[k].cota);
     VistaPaso vista;
     vista.horizonte = sumaProcesos;
     vista.punto = k;
     vista.maquinas.resize(1);
     long long reloj = 0;
-    for (const std::size_t j : *secuencia) {
+    for (const std::size_t j : secuencia) {
         const long long inicio = reloj;
         reloj += trabajos[j].proceso;
         vista.maquinas[0].push_back({static_cast<int>(j) + 1, inicio, reloj, false});

@@ -5,8 +5,9 @@
 // llena si se le pasa.
 //
 // Los pasos no copian las planificaciones: la del paso k se vuelve a
-// construir cuando se pide su vista, con la misma construcción hacia atrás
-// y la cota anotada, que da exactamente la del punto.
+// construir cuando se pide su vista, con la cota anotada y la misma
+// construcción con que la lista de puntos rehace las suyas
+// (PlanificacionConCota), que da exactamente la del punto.
 
 #include <vector>
 

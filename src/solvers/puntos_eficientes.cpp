@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <stdexcept>
 
 #include "core/ordenar.h"
 #include "solvers/candidatos.h"
@@ -27,23 +28,24 @@ int Umbral(const std::vector<TrabajoUnaMaquina>& trabajos) {
     return std::max(menor, 0);
 }
 
-std::string TextoSecuencia(const Secuencia& secuencia) {
-    // Hasta cinco cifras y el blanco por trabajo, escritas sin pasar por
-    // textos intermedios: con miles de puntos pesa en la enumeración.
-    std::string texto(secuencia.size() * 6, ' ');
-    char* hasta = texto.data();
-    for (const std::size_t k : secuencia) {
-        hasta = std::to_chars(hasta, texto.data() + texto.size(), k + 1).ptr;
-        *hasta++ = ' ';
-    }
-    texto.resize(static_cast<std::size_t>(hasta - texto.data()));
-    return texto;
+// El orden de la elección que construye cada planificación, el mismo al
+// hallar los puntos que al rehacerlos.
+OrdenCandidatos OrdenDeLaEnumeracion(const std::vector<TrabajoUnaMaquina>& trabajos) {
+    return PrepararCandidatos(trabajos, Desempate::PorLimite);
+}
+
+Secuencia ConstruirConCota(const std::vector<TrabajoUnaMaquina>& trabajos,
+                           const OrdenCandidatos& orden, int cota) {
+    auto secuencia = ConstruirHaciaAtras(trabajos, orden, cota);
+    // La cota de un punto se cumplió al hallarlo, con los mismos trabajos.
+    if (!secuencia) throw std::logic_error("la cota de un punto eficiente no se puede cumplir");
+    return std::move(*secuencia);
 }
 
 }  // namespace
 
-Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
-    const std::vector<TrabajoUnaMaquina>& trabajos, const Progreso& progreso, PasosPuntos* pasos) {
+Resultado<PuntosEficientes> CalcularPuntosEficientes(const std::vector<TrabajoUnaMaquina>& trabajos,
+                                                     const Progreso& progreso, PasosPuntos* pasos) {
     if (pasos) *pasos = {};
     if (auto validos = ComprobarTrabajos(trabajos); !validos) return validos.rechazo();
     const auto avisar = [&](int valor, int maximo) {
@@ -59,7 +61,7 @@ Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
     }
     primera -= menorLimite;
     const int umbral = Umbral(trabajos);
-    const OrdenCandidatos orden = PrepararCandidatos(trabajos, Desempate::PorLimite);
+    const OrdenCandidatos orden = OrdenDeLaEnumeracion(trabajos);
     const float n = static_cast<float>(trabajos.size());
     if (pasos) {
         pasos->trabajos = trabajos;
@@ -68,7 +70,8 @@ Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
         pasos->umbral = umbral;
     }
 
-    std::vector<PuntoEficiente> puntos;
+    PuntosEficientes puntos;
+    puntos.trabajos = trabajos;
     avisar(0, primera);
     for (int cota = primera;;) {
         const auto secuencia = ConstruirHaciaAtras(trabajos, orden, cota);
@@ -86,8 +89,8 @@ Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
             return Rechazo{"El retraso máximo de una planificación (" + std::to_string(m.tmax) +
                            ") pasa de " + std::to_string(kEnteroMax) + "."};
         }
-        puntos.push_back({TextoSecuencia(*secuencia), *tmax, m.sumaFin / n});
-        if (pasos) pasos->puntos.push_back({cota, m.tmax, puntos.back().fmedio});
+        puntos.puntos.push_back({*tmax, m.sumaFin / n, cota});
+        if (pasos) pasos->puntos.push_back({cota, m.tmax, puntos.puntos.back().fmedio});
         cota = m.tmax - 1;
         if (cota < umbral) {
             if (pasos) {
@@ -105,15 +108,49 @@ Resultado<std::vector<PuntoEficiente>> CalcularPuntosEficientes(
 Resultado<> CalcularPuntosEficientes(Problema& p, const Progreso& progreso, PasosPuntos* pasos) {
     auto puntos = CalcularPuntosEficientes(LeerTrabajos(p), progreso, pasos);
     if (!puntos) return puntos.rechazo();
-    Restablecer(p, p.Trabajos);
     GuardarLimites(p);
     p.Eficientes = std::move(*puntos);
-    if (!p.Eficientes.empty())
-        if (auto ultima = ReconstruirPlanificacion(p, p.Eficientes.back().secuencia); !ultima) {
-            if (pasos) *pasos = {};
-            return ultima.rechazo();
-        }
+    // EscribirSecuencia restablece la tabla A.
+    if (p.Eficientes.empty()) {
+        Restablecer(p, p.Trabajos);
+    } else {
+        EscribirSecuencia(p, PlanificacionDelPunto(p.Eficientes, p.Eficientes.size() - 1));
+        OrdenarPorFin(p, p.Trabajos);
+    }
     return {};
+}
+
+Secuencia PlanificacionConCota(const std::vector<TrabajoUnaMaquina>& trabajos, int cota) {
+    return ConstruirConCota(trabajos, OrdenDeLaEnumeracion(trabajos), cota);
+}
+
+Secuencia PlanificacionDelPunto(const PuntosEficientes& puntos, std::size_t k) {
+    return PlanificacionConCota(puntos.trabajos, puntos[k].cota);
+}
+
+std::string TextoSecuencia(const Secuencia& secuencia) {
+    // Hasta cinco cifras y el blanco por trabajo, escritas sin pasar por
+    // textos intermedios: la lista del problema 5 escribe así cada entrada
+    // que muestra.
+    std::string texto(secuencia.size() * 6, ' ');
+    char* hasta = texto.data();
+    for (const std::size_t k : secuencia) {
+        hasta = std::to_chars(hasta, texto.data() + texto.size(), k + 1).ptr;
+        *hasta++ = ' ';
+    }
+    texto.resize(static_cast<std::size_t>(hasta - texto.data()));
+    return texto;
+}
+
+PlanificacionesEficientes::PlanificacionesEficientes(const PuntosEficientes& puntos)
+    : puntos_(puntos), orden_(OrdenDeLaEnumeracion(puntos.trabajos)) {}
+
+Secuencia PlanificacionesEficientes::secuencia(std::size_t k) const {
+    return ConstruirConCota(puntos_.trabajos, orden_, puntos_[k].cota);
+}
+
+std::string PlanificacionesEficientes::texto(std::size_t k) const {
+    return TextoSecuencia(secuencia(k));
 }
 
 Resultado<> ReconstruirPlanificacion(Problema& p, const std::string& secuencia) {

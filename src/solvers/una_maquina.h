@@ -15,11 +15,6 @@
 
 namespace cronavel {
 
-struct TrabajoUnaMaquina {
-    int proceso = 0;
-    int limite = 0;
-};
-
 // Posiciones de los trabajos (la posición k es el trabajo k + 1) en el orden
 // en que se procesan, sin huecos desde el instante 0.
 using Secuencia = std::vector<std::size_t>;

@@ -239,12 +239,15 @@ TEST_F(ContraLaReglaTest, Problema5CadaPuntoEficiente) {
         SCOPED_TRACE(i);
         Problema p = cargar(unaMaquina(entre(1, 10), 9, -5, 40));
         ASSERT_TRUE(CalcularPuntosEficientes(p));
-        for (const PuntoEficiente& punto : p.Eficientes) {
+        const PlanificacionesEficientes planificaciones(p.Eficientes);
+        for (std::size_t k = 0; k < p.Eficientes.size(); ++k) {
+            const PuntoEficiente& punto = p.Eficientes[k];
             // La planificación del punto como la muestra la ventana del
             // problema 5.
-            ASSERT_TRUE(ReconstruirPlanificacion(p, punto.secuencia));
+            const std::string secuencia = planificaciones.texto(k);
+            ASSERT_TRUE(ReconstruirPlanificacion(p, secuencia));
             const DeLaRegla regla{{p.Trabajos}, {punto.fmedio, static_cast<double>(punto.tmax)}};
-            comoLaRegla(p, {.problema = 5}, regla, {punto.secuencia});
+            comoLaRegla(p, {.problema = 5}, regla, {secuencia});
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "fuerza_bruta.h"
 #include "pasos_comun.h"
+#include "puntos_eficientes_literal.h"
 #include "solvers/candidatos.h"
 #include "solvers/puntos_eficientes.h"
 
@@ -33,6 +34,9 @@ TEST(PasosPuntosTest, CadaPasoEsUnPuntoConSuCotaYSuPlanificacion) {
         const auto puntos = CalcularPuntosEficientes(t, {}, &pasos);
         ASSERT_TRUE(puntos);
         ASSERT_EQ(pasos.cuantos(), puntos->size());
+        // Las planificaciones como se escribían enteras al hallarlas.
+        const auto enteras = referencia::PuntosEficientesLiteral(t);
+        ASSERT_EQ(enteras.size(), puntos->size());
         int suma = 0;
         int menorLimite = 0;
         for (const TrabajoUnaMaquina& x : t) {
@@ -44,13 +48,14 @@ TEST(PasosPuntosTest, CadaPasoEsUnPuntoConSuCotaYSuPlanificacion) {
             SCOPED_TRACE(::testing::Message() << "punto " << k);
             const PasosPuntos::Punto& p = pasos.puntos[k];
             EXPECT_EQ(p.cota, cota);
+            EXPECT_EQ(p.cota, (*puntos)[k].cota);
             EXPECT_EQ(p.tmax, (*puntos)[k].tmax);
             EXPECT_EQ(p.fmedio, (*puntos)[k].fmedio);
             const VistaPaso v = pasos.vista(k);
             EXPECT_EQ(v.punto, k);
             EXPECT_EQ(v.horizonte, suma);
             ASSERT_EQ(v.maquinas.size(), 1u);
-            EXPECT_EQ(v.maquinas[0], barrasDeSecuencia(t, (*puntos)[k].secuencia));
+            EXPECT_EQ(v.maquinas[0], barrasDeSecuencia(t, enteras[k].secuencia));
             cota = p.tmax - 1;
         }
         // La cota que sigue al último punto, y por qué para ahí: por debajo

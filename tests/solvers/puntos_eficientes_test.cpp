@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/fin_programa.h"
 #include "core/ordenar.h"
 #include "fuerza_bruta.h"
+#include "puntos_eficientes_literal.h"
 
 namespace cronavel {
 namespace {
@@ -29,10 +32,11 @@ TEST(CalcularPuntosEficientesTest, ExactamenteLosPuntosEficientes) {
         SCOPED_TRACE(describir(t));
         const auto puntos = CalcularPuntosEficientes(t);
         ASSERT_TRUE(puntos);
+        EXPECT_EQ(puntos->trabajos, t);
         std::vector<Valores> obtenidos;
-        for (const PuntoEficiente& punto : *puntos) {
-            EXPECT_TRUE(punto.secuencia.ends_with(' '));
-            const Secuencia s = leerSecuencia(punto.secuencia);
+        for (std::size_t k = 0; k < puntos->size(); ++k) {
+            const PuntoEficiente& punto = (*puntos)[k];
+            const Secuencia s = PlanificacionDelPunto(*puntos, k);
             ASSERT_EQ(s.size(), t.size());
             const Valores v = valores(t, s);
             EXPECT_EQ(punto.tmax, v.tmax);
@@ -43,10 +47,44 @@ TEST(CalcularPuntosEficientesTest, ExactamenteLosPuntosEficientes) {
     }
 }
 
+TEST(PlanificacionesEficientesTest, CadaPuntoRehaceLaPlanificacionQueSeEscribiaEntera) {
+    // Instancias de hasta 80 trabajos con muchos puntos: tiempos de 0 a 9 y
+    // fechas límite repartidas entre negativas y la suma de los tiempos.
+    std::mt19937 azar(20261213);
+    for (int caso = 0; caso < 300; ++caso) {
+        const int n = std::uniform_int_distribution(1, 80)(azar);
+        std::vector<TrabajoUnaMaquina> t;
+        for (int k = 0; k < n; ++k) t.push_back({std::uniform_int_distribution(0, 9)(azar), 0});
+        int suma = 0;
+        for (const TrabajoUnaMaquina& x : t) suma += x.proceso;
+        for (TrabajoUnaMaquina& x : t) x.limite = std::uniform_int_distribution(-5, suma)(azar);
+        SCOPED_TRACE(describir(t));
+
+        const auto referencia = referencia::PuntosEficientesLiteral(t);
+        const auto puntos = CalcularPuntosEficientes(t);
+        ASSERT_TRUE(puntos);
+        ASSERT_EQ(puntos->size(), referencia.size());
+        // En cualquier orden, como los pide la lista al desplegarse.
+        std::vector<std::size_t> orden(puntos->size());
+        std::iota(orden.begin(), orden.end(), std::size_t{0});
+        std::shuffle(orden.begin(), orden.end(), azar);
+        const PlanificacionesEficientes planificaciones(*puntos);
+        for (const std::size_t k : orden) {
+            EXPECT_EQ(planificaciones.texto(k), referencia[k].secuencia) << "punto " << k;
+            EXPECT_EQ(TextoSecuencia(PlanificacionDelPunto(*puntos, k)), referencia[k].secuencia);
+            EXPECT_EQ((*puntos)[k].tmax, referencia[k].tmax);
+            EXPECT_EQ((*puntos)[k].fmedio, referencia[k].fmedio);
+        }
+    }
+}
+
 TEST(CalcularPuntosEficientesTest, UnSoloPuntoSiLaPrimeraNoRetrasaANadie) {
     const auto puntos = CalcularPuntosEficientes({{2, 9}, {3, 9}, {1, 9}});
     ASSERT_TRUE(puntos);
-    EXPECT_EQ(*puntos, (std::vector<PuntoEficiente>{{"3 1 2 ", 0, 10.0f / 3.0f}}));
+    ASSERT_EQ(puntos->size(), 1u);
+    EXPECT_EQ((*puntos)[0].tmax, 0);
+    EXPECT_EQ((*puntos)[0].fmedio, 10.0f / 3.0f);
+    EXPECT_EQ(TextoSecuencia(PlanificacionDelPunto(*puntos, 0)), "3 1 2 ");
 }
 
 TEST(CalcularPuntosEficientesTest, LaBarraAvanzaDeCeroALaSumaDeLosTiempos) {
@@ -86,11 +124,12 @@ TEST(CalcularPuntosEficientesProblemaTest, GuardaLasFechasYDejaLaUltimaPlanifica
         EXPECT_EQ(p.Trabajos[numero].limite, p.Trabajos2[p.Trabajos[numero].numero].limite);
     }
     const Problema calculado = p;
-    ASSERT_TRUE(ReconstruirPlanificacion(p, p.Eficientes.back().secuencia));
+    ASSERT_TRUE(ReconstruirPlanificacion(
+        p, TextoSecuencia(PlanificacionDelPunto(p.Eficientes, p.Eficientes.size() - 1))));
     EXPECT_EQ(p.Trabajos, calculado.Trabajos);
 
     // Se borran al empezar otra enumeración.
-    p.Eficientes.push_back({"1 2 3 4 ", 999, 1});
+    p.Eficientes.puntos.push_back({999, 1, 0});
     ASSERT_TRUE(CalcularPuntosEficientes(p));
     EXPECT_EQ(p.Eficientes, calculado.Eficientes);
 }
@@ -102,13 +141,15 @@ TEST(ReconstruirPlanificacionTest, CadaPuntoSeReconstruyeIgualAunConTiemposCero)
     const auto puntos = CalcularPuntosEficientes(t);
     ASSERT_TRUE(puntos);
     ASSERT_FALSE(puntos->empty());
-    for (const PuntoEficiente& punto : *puntos) {
-        SCOPED_TRACE(punto.secuencia);
+    const PlanificacionesEficientes planificaciones(*puntos);
+    for (std::size_t k = 0; k < puntos->size(); ++k) {
+        const std::string texto = planificaciones.texto(k);
+        SCOPED_TRACE(texto);
         Problema p = cargar(t);
-        ASSERT_TRUE(ReconstruirPlanificacion(p, punto.secuencia));
+        ASSERT_TRUE(ReconstruirPlanificacion(p, texto));
         EXPECT_EQ(FinDelPrograma(p, {&p.Trabajos}), 5);
         Problema esperado = cargar(t);
-        EscribirSecuencia(esperado, leerSecuencia(punto.secuencia));
+        EscribirSecuencia(esperado, leerSecuencia(texto));
         OrdenarPorFin(esperado, esperado.Trabajos);
         EXPECT_EQ(p.Trabajos, esperado.Trabajos);
     }

@@ -18,6 +18,7 @@
 #include "ui/dibujo/grafico_puntos.h"
 #include "ui/dibujo/menu_dibujo.h"
 #include "ui/dibujo/superficie.h"
+#include "ui/problemas/modelo_planificaciones.h"
 
 namespace cronavel {
 
@@ -33,6 +34,8 @@ void Form5::crearControles() {
     titulo->setAlignment(Qt::AlignCenter);
     crear<QLabel>(a, "Label2", rectTwips(240, 720, 1215, 255), tr("Planificaciones:"));
     Combo1 = crearLista(a, "Combo1", rectTwips(240, 1080, 2295, 315));
+    modelo_ = new ModeloPlanificaciones(Combo1);
+    Combo1->setModel(modelo_);
     crear<QLabel>(a, "Label3", rectTwips(2760, 720, 495, 255), tr("Tmax:"));
     Text1 = crearValor(a, "Text1", rectTwips(2640, 1080, 735, 285));
     crear<QLabel>(a, "Label4", rectTwips(3600, 720, 615, 255), tr("F medio:"));
@@ -87,6 +90,8 @@ void Form5::CmdResolver_Click() {
     // La enumeración se hace una vez por apertura; mientras dura, la ventana
     // no atiende al usuario, de modo que no empieza otra.
     CmdResolver->setEnabled(false);
+    // La lista deja de leer los puntos, que la enumeración sustituye.
+    modelo_->vaciar();
     calculando_ = true;
     ultimoPorcentaje_ = 0;
     const auto calculados =
@@ -100,14 +105,12 @@ void Form5::CmdResolver_Click() {
     limitesGuardados_ = true;
     if (p.Eficientes.empty()) return;
     habilitarResultados(true);
-    Combo1->clear();
-    for (const PuntoEficiente& punto : p.Eficientes)
-        Combo1->addItem(QString::fromStdString(punto.secuencia));
+    modelo_->mostrar(p.Eficientes);
     Combo1->setCurrentIndex(0);
 }
 
 void Form5::Combo1_Click() {
-    const std::vector<PuntoEficiente>& puntos = programa().problema().Eficientes;
+    const PuntosEficientes& puntos = programa().problema().Eficientes;
     const int i = Combo1->currentIndex();
     if (i < 0 || i >= static_cast<int>(puntos.size())) return;
     Text1->setText(QString::number(puntos[static_cast<std::size_t>(i)].tmax));
@@ -131,7 +134,7 @@ void Form5::CmdGrafico_Click() {
 
 void Form5::CmdPuntos_Click() {
     const int i = Combo1->currentIndex();
-    puntos_->mostrar(ValoresDe(programa().problema().Eficientes),
+    puntos_->mostrar(ValoresDe(programa().problema().Eficientes.puntos),
                      i >= 0 ? std::optional<std::size_t>(i) : std::nullopt);
 }
 
@@ -148,8 +151,8 @@ void Form5::alCancelar() {
 void Form5::problemaCambiado() {
     VentanaProblema::problemaCambiado();
     limitesGuardados_ = false;
+    modelo_->vaciar();
     programa().problema().Eficientes.clear();
-    Combo1->clear();
     puntos_->limpiar();
     if (Form_Puntos* ventana = programa().abierta<Form_Puntos>()) ventana->close();
     // Los datos son otros: se pueden enumerar sus puntos.

@@ -16,6 +16,7 @@ class QPushButton;
 namespace cronavel {
 
 class GraficoPuntos;
+class ModeloPlanificaciones;
 class Superficie;
 
 class Form5 : public VentanaProblema {
@@ -44,6 +45,7 @@ private:
     void abrirGrafico();
 
     QComboBox* Combo1;
+    ModeloPlanificaciones* modelo_;
     QLineEdit* Text1;
     QLineEdit* Text2;
     Superficie* Picture1;

@@ -10,8 +10,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <random>
+#include <sstream>
 
 #include "prueba_problema.h"
+#include "puntos_eficientes_literal.h"
 #include "textos_medidos.h"
 #include "ui/dibujo/form_gantt.h"
 #include "ui/dibujo/form_puntos.h"
@@ -140,6 +144,50 @@ TEST_F(Form5Test, DiagramaDeLaPlanificacionElegida) {
     EXPECT_EQ(titulo(),
               QStringList({"Problema 5: Puntos eficientes en 1 | | (F medio, Tmax)",
                            "F medio = 5,25 · Tmax = 8", "Rodeados de rojo: trabajos retrasados"}));
+}
+
+TEST_F(Form5Test, ListaYDiagramasComoLasPlanificacionesEscritasEnteras) {
+    // La lista escribe cada entrada al mostrarla: sus textos, su orden y el
+    // diagrama de cada una son los de las planificaciones escritas enteras al
+    // hallarlas. 30 trabajos de tiempos 1 a 9 con fechas repartidas dan
+    // muchos puntos.
+    std::mt19937 azar(5);
+    std::vector<TrabajoUnaMaquina> t(30);
+    int suma = 0;
+    for (TrabajoUnaMaquina& x : t) suma += x.proceso = std::uniform_int_distribution(1, 9)(azar);
+    QByteArray datos = QByteArray::number(static_cast<int>(t.size())) + "\r\n";
+    for (TrabajoUnaMaquina& x : t) {
+        x.limite = std::uniform_int_distribution(0, suma)(azar);
+        datos += QByteArray::number(x.proceso) + ' ' + QByteArray::number(x.limite) + "\r\n";
+    }
+    const auto enteras = referencia::PuntosEficientesLiteral(t);
+    ASSERT_GT(enteras.size(), 10u);
+    QStringList esperada;
+    for (const auto& punto : enteras) esperada << QString::fromStdString(punto.secuencia);
+
+    cargar(datos);
+    Form5& f = abrir();
+    pulsar(f, "CmdResolver");
+    ASSERT_EQ(lista(f), esperada);
+    auto* combo = control<QComboBox>(f, "Combo1");
+    for (const std::size_t k : {enteras.size() - 1, std::size_t{0}, enteras.size() / 2}) {
+        SCOPED_TRACE(enteras[k].secuencia);
+        combo->setCurrentIndex(static_cast<int>(k));
+        EXPECT_EQ(combo->currentText(), esperada[static_cast<int>(k)]);
+        EXPECT_EQ(tmax(f), QString::number(enteras[k].tmax));
+        pulsar(f, "CmdGrafico");
+        std::vector<Barra> esperadas;
+        std::istringstream numeros(enteras[k].secuencia);
+        long reloj = 0;
+        for (int j = 0; numeros >> j;) {
+            esperadas.push_back({1, reloj, reloj + t[static_cast<std::size_t>(j - 1)].proceso});
+            reloj = esperadas.back().fin;
+        }
+        std::vector<Barra> dibujadas = barras();
+        std::sort(dibujadas.begin(), dibujadas.end(),
+                  [](const Barra& a, const Barra& b) { return a.inicio < b.inicio; });
+        EXPECT_EQ(dibujadas, esperadas);
+    }
 }
 
 TEST_F(Form5Test, GraficoDeLosPuntosEnLaMitadCentralDeCadaEje) {

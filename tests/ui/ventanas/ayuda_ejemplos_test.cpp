@@ -300,11 +300,13 @@ Marcas problema5(const Marcas& datos, char separador) {
     }
     cota -= menorLimite;
     Marcas m{{QStringLiteral("puntos"), {QString::number(puntos->size())}}};
-    for (const PuntoEficiente& punto : *puntos) {
+    const PlanificacionesEficientes planificaciones(*puntos);
+    for (std::size_t k = 0; k < puntos->size(); ++k) {
+        const PuntoEficiente& punto = (*puntos)[k];
         m[QStringLiteral("punto")].push_back(
             QStringLiteral("%1 %2 %3 %4")
                 .arg(cota)
-                .arg(QString::fromStdString(punto.secuencia).trimmed())
+                .arg(QString::fromLatin1(planificaciones.texto(k)).trimmed())
                 .arg(punto.tmax)
                 .arg(QString::fromStdString(formatoSimple(punto.fmedio, separador))));
         cota = punto.tmax - 1;
