@@ -15,8 +15,10 @@ namespace cronavel {
 // la ventana deja el foco en su caja o elige con él el icono del aviso.
 enum class Dato {
     Ninguno,
-    N,                  // el número de trabajos que se genera
-    TF,                 // TF de la generación (fechas límite fuera de rango)
+    N,                  // el número de trabajos que se genera o se introduce a mano
+    TF,                 // TF de la generación (vacío, o fechas límite fuera de rango)
+    RDD,                // RDD de la generación
+    Semilla,            // la semilla de la generación
     Delta,              // el Delta del problema 4
     NodosGrafo,         // el grafo del problema 1 no tiene un nodo por trabajo
     CicloGrafo,         // el grafo del problema 1 tiene un ciclo

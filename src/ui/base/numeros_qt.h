@@ -19,10 +19,6 @@ inline std::optional<Entero> leerEnteroQt(const QString& texto) {
     return leerEntero(texto.toStdString(), separadorDecimal());
 }
 
-inline double leerNumeroInicialQt(const QString& texto) {
-    return leerNumeroInicial(texto.toStdString());
-}
-
 inline QString formatoDobleQt(double v) {
     return QString::fromStdString(formatoDoble(v, separadorDecimal()));
 }

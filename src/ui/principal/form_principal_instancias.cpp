@@ -1,6 +1,7 @@
 // Carga de un problema sin fichero: generado al azar o introducido a mano.
 
 #include "core/generar.h"
+#include "core/leer_instancia.h"
 #include "ui/base/numeros_qt.h"
 #include "ui/base/programa.h"
 #include "ui/ficheros/util.h"
@@ -22,37 +23,25 @@ void rechazar(Plataforma& plataforma, QWidget* ventana, QLineEdit* caja, const Q
 
 void Form_principal::CmdGenerar_Click() {
     Plataforma& plataforma = programa().plataforma();
-    const std::pair<QLineEdit*, const char*> obligatorias[] = {
-        {Text3, QT_TR_NOOP("Debe introducir un número de trabajos a generar")},
-        {Text4, QT_TR_NOOP("Debe introducir un valor para TF")},
-        {Text5, QT_TR_NOOP("Debe introducir un valor para RDD")},
-        {semilla, QT_TR_NOOP("Debe introducir un valor para la semilla")},
+    // Avisa y deja el foco en la caja que nombra el rechazo.
+    const auto rechazarCaja = [&](const Rechazo& r) {
+        QLineEdit* caja = r.dato == Dato::TF        ? Text4
+                          : r.dato == Dato::RDD     ? Text5
+                          : r.dato == Dato::Semilla ? semilla
+                                                    : Text3;
+        rechazar(plataforma, this, caja, QString::fromStdString(r.motivo));
     };
-    for (const auto& [caja, aviso] : obligatorias) {
-        if (caja->text().isEmpty()) {
-            rechazar(plataforma, this, caja, tr(aviso));
-            return;
-        }
-    }
-    const auto n = leerEnteroQt(Text3->text());
-    if (!n || *n < 1) {
-        rechazar(plataforma, this, Text3, QString::fromStdString(kNumTrabajosNoValido.motivo));
+    const TextosGeneracion textos{Text3->text().toStdString(), Text4->text().toStdString(),
+                                  Text5->text().toStdString(), semilla->text().toStdString()};
+    const auto parametros = LeerGeneracion(textos, separadorDecimal());
+    if (!parametros) {
+        rechazarCaja(parametros.rechazo());
         return;
     }
-    const auto valorSemilla = leerEnteroQt(semilla->text());
-    if (!valorSemilla) {
-        rechazar(plataforma, this, semilla,
-                 tr("La semilla debe ser un número entero entre -32768 y 32767."));
-        return;
-    }
-    const ParametrosGeneracion parametros{*n, *valorSemilla, leerNumeroInicialQt(Text4->text()),
-                                          leerNumeroInicialQt(Text5->text())};
     Problema& p = programa().problema();
-    auto generado = GenerarProblema(p.generador, parametros);
+    auto generado = GenerarProblema(p.generador, *parametros);
     if (!generado) {
-        const Rechazo& r = generado.rechazo();
-        rechazar(plataforma, this, r.dato == Dato::TF ? Text4 : Text3,
-                 QString::fromStdString(r.motivo));
+        rechazarCaja(generado.rechazo());
         return;
     }
     const bool guardar = plataforma.preguntar(this, tr("¿Desea guardar el fichero?"));
@@ -67,16 +56,12 @@ void Form_principal::CmdGenerar_Click() {
 }
 
 void Form_principal::CmdIntroducir_Click() {
-    Plataforma& plataforma = programa().plataforma();
-    if (Text3->text().isEmpty()) {
-        rechazar(plataforma, this, Text3, tr("Introduzca un valor para N"), tr("Error"));
-        return;
-    }
-    const auto n = leerEnteroQt(Text3->text());
-    if (!n || *n < 1 || *n > kMaxTrabajosIntroducir) {
-        rechazar(plataforma, this, Text3,
-                 tr("Para introducir los datos a mano, N debe ser un número entero entre 1 y %1.")
-                     .arg(kMaxTrabajosIntroducir));
+    const auto n =
+        LeerNIntroducir(Text3->text().toStdString(), separadorDecimal(), kMaxTrabajosIntroducir);
+    if (!n) {
+        const Rechazo& r = n.rechazo();
+        rechazar(programa().plataforma(), this, Text3, QString::fromStdString(r.motivo),
+                 r.motivo == kFaltaNIntroducir.motivo ? tr("Error") : kTitulo);
         return;
     }
     programa().ventana<Form_introducir>().abrir(*n);
