@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/cadena.h"
 #include "core/lista_numeros.h"
 #include "core/numeros.h"
 #include "core/texto_legible.h"
@@ -40,6 +41,15 @@ Rechazo faltantes(const std::vector<int>& cadenaDe) {
 }
 
 }  // namespace
+
+Resultado<Entero> LeerNumCadenas(std::string_view respuesta, char separadorDecimal) {
+    const auto cadenas = leerEntero(respuesta, separadorDecimal);
+    if (!cadenas || *cadenas < 1 || *cadenas > kMaxCadenas)
+        return Rechazo{"El número de cadenas debe ser un número entero entre 1 y " +
+                           std::to_string(kMaxCadenas) + ".",
+                       Dato::NumCadenas};
+    return *cadenas;
+}
 
 Resultado<CadenasEscritas> LeerCadenas(const std::vector<std::string>& textos, int n,
                                        char separadorDecimal) {

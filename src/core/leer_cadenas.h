@@ -1,13 +1,21 @@
 #pragma once
-// Lectura de las cajas de las cadenas del problema 2: en cada una, los números
-// de los trabajos de la cadena en el orden en que se procesan.
+// Lectura de lo que se escribe para el problema 2: cuántas cadenas tiene, que
+// se pregunta al elegirlo, y las cajas de las cadenas, en cada una los
+// números de los trabajos de la cadena en el orden en que se procesan.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/numeros.h"
 #include "core/resultado.h"
 
 namespace cronavel {
+
+// La respuesta a cuántas cadenas tiene el problema (vacía si se canceló la
+// pregunta), leída con leerEntero. Rechaza con Dato::NumCadenas lo que no es
+// un número de 1 a kMaxCadenas una vez redondeado.
+Resultado<Entero> LeerNumCadenas(std::string_view respuesta, char separadorDecimal);
 
 // Los trabajos (por número, 1..N) de cada cadena, en el orden escrito;
 // cadenas[j - 1] es la cadena j. Así leídos, el trabajo cadenas[j - 1][q - 1]

@@ -23,6 +23,7 @@ enum class Dato {
     NodosGrafo,         // el grafo del problema 1 no tiene un nodo por trabajo
     CicloGrafo,         // el grafo del problema 1 tiene un ciclo
     MaquinaIntermedia,  // la máquina 2 del problema 7 no está dominada
+    NumCadenas,         // el número de cadenas del problema 2, que se pregunta al elegirlo
     Cadena,             // la caja de la cadena `numero` del problema 2
     Trayectoria,        // la caja de la trayectoria `numero` del problema 8
     Secuencia,          // la caja `numero` de una secuencia que se practica

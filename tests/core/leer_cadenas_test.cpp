@@ -7,6 +7,40 @@
 namespace cronavel {
 namespace {
 
+struct CasoNumCadenas {
+    const char* nombre;
+    const char* respuesta;
+    int cadenas;  // si se acepta; 0 si se rechaza
+};
+
+class LeerNumCadenasTest : public ::testing::TestWithParam<CasoNumCadenas> {};
+
+TEST_P(LeerNumCadenasTest, DeUnaALaMaximaUnaVezRedondeado) {
+    const CasoNumCadenas& c = GetParam();
+    const auto r = LeerNumCadenas(c.respuesta, ',');
+    if (c.cadenas != 0) {
+        ASSERT_TRUE(r) << r.rechazo().motivo;
+        EXPECT_EQ(*r, c.cadenas);
+        return;
+    }
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.rechazo().motivo, "El número de cadenas debe ser un número entero entre 1 y 78.");
+    EXPECT_EQ(r.rechazo().dato, Dato::NumCadenas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LeerNumCadenasTest,
+                         ::testing::Values(CasoNumCadenas{"Tres", "3", 3},
+                                           CasoNumCadenas{"FraccionAlPar", "2,5", 2},
+                                           CasoNumCadenas{"ConPuntoYBlancos", " 1.5 ", 2},
+                                           CasoNumCadenas{"Maxima", "78", 78},
+                                           CasoNumCadenas{"VaciaOCancelada", "", 0},
+                                           CasoNumCadenas{"Letras", "tres", 0},
+                                           CasoNumCadenas{"RedondeaACero", "0,5", 0},
+                                           CasoNumCadenas{"Demasiadas", "78,6", 0},
+                                           // 65539 en 16 bits sería 3.
+                                           CasoNumCadenas{"FueraDe16Bits", "65539", 0}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST(LeerCadenasTest, CadaTrabajoEnSuCadenaYEnElOrdenEscrito) {
     const auto r = LeerCadenas({"3 1 2", "5", "\t4  6 "}, 6, ',');
     ASSERT_TRUE(r) << r.rechazo().motivo;
@@ -78,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "En la cadena 2, \"2\\x01\\x1B[2J\\x7F\" no es un número de trabajo.",
                     2},
         CasoRechazo{"NumeroDeLongitudMaxima",
-                    {"1" + std::string(32766, '0')},
+                    {std::string("1").append(32766, '0')},
                     1,
                     "En la cadena 1, el trabajo 1000000000000000000000000000000000000000… no "
                     "existe: los trabajos van del 1 al 1.",

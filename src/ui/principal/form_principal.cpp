@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/leer_cadenas.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/notaciones.h"
 #include "ui/base/numeros_qt.h"
@@ -229,11 +230,10 @@ bool Form_principal::pedirCadenas() {
     Plataforma& plataforma = programa().plataforma();
     const auto respuesta = plataforma.pedirTexto(
         this, tr("Introduce el número de cadenas del problema."), kTitulo, QString());
-    const auto cadenas = respuesta ? leerEnteroQt(*respuesta) : std::nullopt;
-    if (!cadenas || *cadenas < 1 || *cadenas > kMaxCadenas) {
-        plataforma.avisar(
-            this,
-            tr("El número de cadenas debe ser un número entero entre 1 y %1.").arg(kMaxCadenas));
+    const auto cadenas =
+        LeerNumCadenas(respuesta.value_or(QString()).toStdString(), separadorDecimal());
+    if (!cadenas) {
+        plataforma.avisar(this, QString::fromStdString(cadenas.rechazo().motivo));
         return false;
     }
     programa().problema().NumCadenas = *cadenas;
