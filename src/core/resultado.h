@@ -19,6 +19,8 @@ enum class Dato {
     TF,                 // TF de la generación (vacío, o fechas límite fuera de rango)
     RDD,                // RDD de la generación
     Semilla,            // la semilla de la generación
+    Proceso,            // el tiempo de proceso escrito a mano del trabajo `numero`
+    Limite,             // la fecha límite escrita a mano del trabajo `numero`
     Delta,              // el Delta del problema 4
     NodosGrafo,         // el grafo del problema 1 no tiene un nodo por trabajo
     CicloGrafo,         // el grafo del problema 1 tiene un ciclo
@@ -33,8 +35,9 @@ enum class Dato {
 struct Rechazo {
     std::string motivo;
     Dato dato = Dato::Ninguno;
-    // Cuál de las cajas de una serie (Cadena, Trayectoria, Secuencia), desde
-    // 1, o el código del sistema (Sistema, 0 si no se conoce).
+    // Cuál de las cajas de una serie (Cadena, Trayectoria, Secuencia) o de
+    // qué trabajo (Proceso, Limite), desde 1, o el código del sistema
+    // (Sistema, 0 si no se conoce).
     int numero = 0;
 };
 

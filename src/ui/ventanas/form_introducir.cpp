@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/leer_trabajos.h"
+
 #include "ui/base/filas_desplazables.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/numeros_qt.h"
@@ -159,40 +161,22 @@ void Form_introducir::ajustarAlto(const QMargins& margenes) {
     fijarTamanoCliente(tamano.width(), tamano.height());
 }
 
-std::optional<Entero> Form_introducir::leerCaja(int indice) {
-    QLineEdit* caja = Caja[static_cast<std::size_t>(indice)];
-    const int trabajo = indice / 2;
-    const bool proceso = indice % 2 == 0;
-    QString aviso;
-    if (caja->text().isEmpty()) {
-        aviso = proceso ? tr("Falta el tiempo de proceso para el trabajo %1")
-                        : tr("Falta la fecha límite para el trabajo %1");
-    } else if (const auto valor = leerEnteroQt(caja->text())) {
-        return valor;
-    } else {
-        aviso = proceso
-                    ? tr("El tiempo de proceso del trabajo %1 debe ser un número entre -32768 y "
-                         "32767.")
-                    : tr("La fecha límite del trabajo %1 debe ser un número entre -32768 y 32767.");
-    }
-    programa().plataforma().avisar(this, aviso.arg(trabajo));
-    caja->setFocus();
-    return std::nullopt;
-}
-
 void Form_introducir::CmdAceptar_Click() {
     // Todas las cajas se leen antes de tocar nada: una caja vacía o no válida
     // deja el problema anterior intacto.
-    TablaTrabajos tabla(n_);
-    for (int i = 1; i <= n_; ++i) {
-        const auto proceso = leerCaja(2 * i);
-        if (!proceso) return;
-        const auto limite = leerCaja(2 * i + 1);
-        if (!limite) return;
-        tabla[i].numero = static_cast<Entero>(i);
-        tabla[i].proceso = *proceso;
-        tabla[i].limite = *limite;
+    std::vector<TrabajoEscrito> escritos;
+    for (int i = 1; i <= n_; ++i)
+        escritos.push_back({Caja[static_cast<std::size_t>(2 * i)]->text().toStdString(),
+                            Caja[static_cast<std::size_t>(2 * i + 1)]->text().toStdString()});
+    auto leidos = LeerTrabajosEscritos(escritos, separadorDecimal());
+    if (!leidos) {
+        const Rechazo& r = leidos.rechazo();
+        programa().plataforma().avisar(this, QString::fromStdString(r.motivo));
+        Caja.at(static_cast<std::size_t>(2 * r.numero + (r.dato == Dato::Limite ? 1 : 0)))
+            ->setFocus();
+        return;
     }
+    TablaTrabajos tabla = std::move(*leidos);
     CmdCancelar->setText(tr("&Volver"));
     const bool guardado =
         programa().plataforma().preguntar(this, tr("¿Desea guardar los datos a un fichero?")) &&

@@ -69,9 +69,6 @@ protected:
     void alConocerMarco(const QMargins& marco) override;
 
 private:
-    // El valor de Caja(indice); si está vacía o no vale, avisa, deja el foco
-    // en ella y devuelve std::nullopt.
-    std::optional<Entero> leerCaja(int indice);
     // Ajusta el área de cliente para que la altura exterior, con este marco,
     // sea la calculada.
     void ajustarAlto(const QMargins& marco);
