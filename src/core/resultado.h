@@ -21,6 +21,7 @@ enum class Dato {
     Semilla,            // la semilla de la generación
     Proceso,            // el tiempo de proceso escrito a mano del trabajo `numero`
     Limite,             // la fecha límite escrita a mano del trabajo `numero`
+    NumNodos,           // el número de nodos del grafo que genera el problema 1
     Delta,              // el Delta del problema 4
     NodosGrafo,         // el grafo del problema 1 no tiene un nodo por trabajo
     CicloGrafo,         // el grafo del problema 1 tiene un ciclo

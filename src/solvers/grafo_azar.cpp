@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/fichero_grafo.h"
+#include "core/numeros.h"
 #include "solvers/visitar.h"
 
 namespace cronavel {
@@ -136,6 +137,12 @@ struct EnCiclo {
     }
 };
 
+Rechazo nodosFueraDeRango() {
+    return {"El número de nodos debe ser un número entero entre 1 y " +
+                std::to_string(kMaxNodosGenerar) + ".",
+            Dato::NumNodos};
+}
+
 }  // namespace
 
 MatrizArcos SortearArcos(Generador& generador, int nodos) {
@@ -177,15 +184,20 @@ void QuitarCiclos(MatrizArcos& grafo) {
 }
 
 Resultado<> GenerarGrafo(Problema& p, int nodos) {
-    if (nodos < 1 || nodos > kMaxNodosGenerar)
-        return Rechazo{"El número de nodos debe ser un número entero entre 1 y " +
-                       std::to_string(kMaxNodosGenerar) + "."};
+    if (nodos < 1 || nodos > kMaxNodosGenerar) return nodosFueraDeRango();
     Generador generador = p.generador;
     MatrizArcos grafo = SortearArcos(generador, nodos);
     QuitarCiclos(grafo);
     CargarGrafo(p, std::move(grafo));
     p.generador = generador;
     return {};
+}
+
+Resultado<int> LeerNumNodos(std::string_view texto, char separadorDecimal) {
+    if (texto.empty()) return Rechazo{"Introduzca un número de nodos", Dato::NumNodos};
+    const auto nodos = leerEntero(texto, separadorDecimal);
+    if (!nodos || *nodos < 1 || *nodos > kMaxNodosGenerar) return nodosFueraDeRango();
+    return *nodos;
 }
 
 }  // namespace cronavel

@@ -4,6 +4,8 @@
 // El mismo estado del generador y el mismo número de nodos dan siempre el
 // mismo grafo.
 
+#include <string_view>
+
 #include "core/generador.h"
 #include "core/matriz_arcos.h"
 #include "core/problema.h"
@@ -42,8 +44,13 @@ MatrizArcos SortearArcos(Generador& generador, int nodos);
 void QuitarCiclos(MatrizArcos& grafo);
 
 // Sortea y quita los ciclos de un grafo de `nodos` nodos. Rechaza un número
-// de nodos fuera de 1..kMaxNodosGenerar sin cambiar nada; si no, reemplaza
-// NumNodos y Grafo y avanza el generador del problema.
+// de nodos fuera de 1..kMaxNodosGenerar (Dato::NumNodos) sin cambiar nada; si
+// no, reemplaza NumNodos y Grafo y avanza el generador del problema.
 Resultado<> GenerarGrafo(Problema& p, int nodos);
+
+// El número de nodos escrito para generar, leído con leerEntero. Rechaza con
+// Dato::NumNodos una caja vacía y, con el aviso de GenerarGrafo, lo que no es
+// un número de 1 a kMaxNodosGenerar una vez redondeado.
+Resultado<int> LeerNumNodos(std::string_view texto, char separadorDecimal);
 
 }  // namespace cronavel

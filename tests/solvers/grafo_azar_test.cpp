@@ -144,12 +144,49 @@ TEST(GenerarGrafoTest, FueraDeRangoRechazaSinTocarNada) {
         ASSERT_FALSE(r);
         EXPECT_EQ(r.rechazo().motivo, "El número de nodos debe ser un número entero entre 1 y " +
                                           std::to_string(kMaxNodosGenerar) + ".");
+        EXPECT_EQ(r.rechazo().dato, Dato::NumNodos);
         EXPECT_EQ(p.Grafo, antes.Grafo);
         EXPECT_EQ(p.NumNodos(), 4);
         Generador g = antes.generador;
         EXPECT_EQ(p.generador.siguiente(), g.siguiente());
     }
 }
+
+struct CasoNodos {
+    const char* nombre;
+    const char* texto;
+    int nodos;  // si se acepta; 0 si se rechaza
+};
+
+class LeerNumNodosTest : public ::testing::TestWithParam<CasoNodos> {};
+
+TEST_P(LeerNumNodosTest, DeUnoAlMaximoUnaVezRedondeado) {
+    const CasoNodos& c = GetParam();
+    const auto r = LeerNumNodos(c.texto, ',');
+    if (c.nodos != 0) {
+        ASSERT_TRUE(r) << r.rechazo().motivo;
+        EXPECT_EQ(*r, c.nodos);
+        return;
+    }
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.rechazo().motivo, *c.texto == '\0'
+                                      ? "Introduzca un número de nodos"
+                                      : "El número de nodos debe ser un número entero entre 1 y " +
+                                            std::to_string(kMaxNodosGenerar) + ".");
+    EXPECT_EQ(r.rechazo().dato, Dato::NumNodos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeerNumNodosTest,
+    ::testing::Values(CasoNodos{"Uno", "1", 1}, CasoNodos{"Maximo", "600", 600},
+                      CasoNodos{"FraccionAlPar", "40,5", 40},
+                      CasoNodos{"ConPuntoYBlancos", " 2.5 ", 2}, CasoNodos{"Vacio", "", 0},
+                      CasoNodos{"Blancos", " ", 0}, CasoNodos{"Letras", "abc", 0},
+                      CasoNodos{"RedondeaACero", "0,5", 0}, CasoNodos{"Negativo", "-3", 0},
+                      CasoNodos{"PasaDelMaximo", "600,6", 0},
+                      // 65537 en 16 bits sería 1.
+                      CasoNodos{"FueraDe16Bits", "65537", 0}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(GenerarGrafoTest, ElMayorProblemaGeneradoTieneSuGrafoSinCiclos) {
     EXPECT_GE(kMaxNodosGenerar, 327);

@@ -4,7 +4,6 @@
 
 #include <QLocale>
 #include <QString>
-#include <optional>
 
 #include "core/numeros.h"
 
@@ -13,10 +12,6 @@ namespace cronavel {
 inline char separadorDecimal() {
     const QString punto = QLocale().decimalPoint();
     return punto.size() == 1 && punto.at(0).unicode() < 128 ? punto.at(0).toLatin1() : '.';
-}
-
-inline std::optional<Entero> leerEnteroQt(const QString& texto) {
-    return leerEntero(texto.toStdString(), separadorDecimal());
 }
 
 inline QString formatoDobleQt(double v) {

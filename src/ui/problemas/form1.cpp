@@ -101,14 +101,12 @@ void Form1::CmdAbrir_Click() {
 
 void Form1::CmdGenerar_Click() {
     Plataforma& plataforma = programa().plataforma();
-    if (Text1->text().isEmpty()) {
-        plataforma.avisar(this, tr("Introduzca un número de nodos"), Icono::Exclamacion);
-        Text1->setFocus();
+    const auto nodos = LeerNumNodos(Text1->text().toStdString(), separadorDecimal());
+    if (!nodos) {
+        rechazar(nodos.rechazo(), Icono::Exclamacion, Text1);
         return;
     }
-    const auto nodos = leerEnteroQt(Text1->text());
-    // Un número que no lo es se rechaza igual que uno fuera de rango.
-    const auto generado = GenerarGrafo(programa().problema(), nodos ? *nodos : 0);
+    const auto generado = GenerarGrafo(programa().problema(), *nodos);
     if (!generado) {
         rechazar(generado.rechazo(), Icono::Exclamacion, Text1);
         return;
