@@ -8,6 +8,7 @@
 
 #include "prueba_problema.h"
 #include "ui/base/filas_desplazables.h"
+#include "ui/base/numeros_qt.h"
 #include "ui/dibujo/form_gantt.h"
 #include "ui/principal/form_principal.h"
 #include "ui/ventanas/form_datos.h"
@@ -211,9 +212,11 @@ TEST_F(Form2Test, ResolverProcesaCadaCadenaEnteraPorTiempoMedioCreciente) {
     // Una sola banda, una barra por trabajo en el orden de la tabla A.
     EXPECT_EQ(barras(),
               (std::vector<Barra>{{1, 1, 5}, {1, 5, 11}, {1, 0, 1}, {1, 11, 16}, {1, 16, 26}}));
-    // F medio = (5 + 11 + 1 + 16 + 26) / 5.
-    EXPECT_EQ(titulo(), QStringList({"Problema 2: 1 | | F medio con trabajos en cadenas",
-                                     "F medio = 11.8", "Rodeados de rojo: trabajos retrasados"}));
+    // F medio = (5 + 11 + 1 + 16 + 26) / 5, con el separador decimal del sistema.
+    EXPECT_EQ(titulo(),
+              QStringList({"Problema 2: 1 | | F medio con trabajos en cadenas",
+                           QStringLiteral("F medio = 11") + QChar(separadorDecimal()) + '8',
+                           "Rodeados de rojo: trabajos retrasados"}));
 
     pulsar(f, "CmdTexto");
     EXPECT_EQ(programa->ventana<Form_datos>().cabecera(), "  Resultados  ");
