@@ -24,6 +24,7 @@ constexpr double kMarca = 60;          // largo de las marcas del eje del tiempo
 constexpr double kHuecoX = 60;
 constexpr double kHuecoY = 15;
 constexpr int kMaxFilas = 3;
+constexpr double kAnchoConContorno = 30;  // dos píxeles
 const QColor kRetraso(200, 0, 0);
 const QColor kDestacada(0, 60, 170);
 
@@ -177,7 +178,11 @@ Dibujo DibujarGantt(const Gantt& g, QSizeF visible, double zoom, const MedidaTex
             const QPointF desde(e.x(b.inicio), arriba);
             const QPointF hasta(e.x(b.fin), y);
             d.caja(desde, hasta, color(b.trabajo));
-            d.contorno(desde, hasta);
+            // Una barra de menos de dos píxeles sería solo su contorno: miles
+            // de ellas juntas, una mancha negra. La de ancho cero sí lo lleva,
+            // es una raya que marca dónde pasa el trabajo.
+            const double ancho = hasta.x() - desde.x();
+            if (ancho == 0 || ancho >= kAnchoConContorno) d.contorno(desde, hasta);
             if (retrasada(b)) d.contorno(desde, hasta, kRetraso).grosor = 30;
             if (b.destacada)
                 d.contorno(desde - QPointF(45, 45), hasta + QPointF(45, 45), kDestacada).grosor =

@@ -202,6 +202,21 @@ TEST_F(GanttTest, ElNumeroQueNoCabeEnSuBarraVaSobreBlanco) {
     EXPECT_FALSE(conFondo.at(QStringLiteral(" 23 ")));
 }
 
+// Miles de barras de menos de un píxel con su contorno negro se veían como
+// una mancha negra: las de menos de dos píxeles van sin él, salvo las de
+// ancho cero, que son la raya que marca el paso del trabajo.
+TEST_F(GanttTest, SoloLlevanContornoLasBarrasDeDosPixelesOLasDeAnchoCero) {
+    superficie(7700, 2300);
+    gantt().grafico().mostrar(
+        Gantt{{}, {}, 1000, {{barra(1, 0, 1), barra(2, 1, 1), barra(3, 1, 1000)}}});
+    std::vector<double> anchos;
+    for (const Primitiva& p : deTipo(Tipo::Contorno)) anchos.push_back(p.hasta.x() - p.desde.x());
+    ASSERT_EQ(anchos.size(), 2u);
+    EXPECT_EQ(anchos[0], 0);
+    EXPECT_GT(anchos[1], 30);
+    EXPECT_EQ(deTipo(Tipo::Caja).size(), 3u);
+}
+
 // Diagramas apiñados: los números de las barras se tocarían si se
 // escribieran donde tocan.
 struct CasoApinado {
