@@ -14,6 +14,7 @@
 #include "solvers/reduccion_transitiva.h"
 #include "trazado/trazado_grafo.h"
 #include "ui/dibujo/dibujo_grafo.h"
+#include "ui/dibujo/medida_texto.h"
 #include "ui/dibujo/superficie.h"
 
 namespace cronavel {
@@ -92,6 +93,8 @@ void BM_EnPantalla(benchmark::State& estado) {
     const bool ocultar = estado.range(1) != 0;
     contar(estado, ocultar ? reducido(g) : g);
     Superficie superficie(nullptr);
+    superficie.fijarLugar(0, 0, 1600 * 15, 1000 * 15);
+    const MedidaTexto medida(superficie.font());
     QImage pantalla(1600, 1000, QImage::Format_RGB32);
     for (auto _ : estado) {
         const MatrizArcos dibujado = ocultar ? reducido(g) : g;
@@ -101,10 +104,7 @@ void BM_EnPantalla(benchmark::State& estado) {
             estado.SkipWithError(t.rechazo().motivo.c_str());
             return;
         }
-        const QSizeF tamano = tamanoGrafo(*t);
-        superficie.limpiar();
-        superficie.fijarLugar(0, 0, tamano.width(), tamano.height());
-        DibujarGrafo(superficie, *t);
+        superficie.mostrar(DibujoGrafo(*t, medida));
         QPainter pintor(&pantalla);
         superficie.pintar(pintor);
     }

@@ -1,12 +1,10 @@
 #include "ui/dibujo/dibujo_grafo.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "ui/base/twips.h"
-#include "ui/dibujo/superficie.h"
+#include "ui/dibujo/medida_texto.h"
 
 namespace cronavel {
 
@@ -17,16 +15,29 @@ namespace {
 constexpr double kTrozo = 4;  // puntos
 // Media anchura de la punta de flecha respecto de su largo, la de Graphviz.
 constexpr double kAnchuraPunta = 0.35;
-
-QPointF aTwips(PuntoTrazado p) {
-    return {kMargenGrafo + p.x * kTwipsPorPunto, kMargenGrafo + p.y * kTwipsPorPunto};
-}
+// Los colores del diagrama de Gantt: rojo para lo retrasado.
+const QColor kRetraso(200, 0, 0);
+const QColor kPosicion(0, 0, 170);
+constexpr double kGrosorRetraso = 40;
+constexpr double kHuecoLeyenda = 60;
 
 double largo(PuntoTrazado a, PuntoTrazado b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
+// Del punto del trazado al twip del dibujo, bajo la leyenda.
+class Escala {
+public:
+    explicit Escala(double arriba) : arriba_(arriba) {}
+    QPointF operator()(PuntoTrazado p) const {
+        return {kMargenGrafo + p.x * kTwipsPorPunto, arriba_ + kMargenGrafo + p.y * kTwipsPorPunto};
+    }
+
+private:
+    double arriba_;
+};
+
 // Cada tramo de Bézier cúbica en tantos trozos rectos como pide su polígono
 // de control, que nunca es más corto que la curva.
-std::vector<QPointF> seguirCurva(const std::vector<PuntoTrazado>& c) {
+std::vector<QPointF> seguirCurva(const std::vector<PuntoTrazado>& c, const Escala& aTwips) {
     std::vector<QPointF> puntos{aTwips(c.front())};
     for (std::size_t i = 0; i + 3 < c.size(); i += 3) {
         const double control =
@@ -46,7 +57,7 @@ std::vector<QPointF> seguirCurva(const std::vector<PuntoTrazado>& c) {
 
 // Triángulo de la punta: el vértice en `punta` y la base, perpendicular al
 // arco, centrada en `base`.
-std::vector<QPointF> punta(PuntoTrazado base, PuntoTrazado punta) {
+std::vector<QPointF> punta(PuntoTrazado base, PuntoTrazado punta, const Escala& aTwips) {
     const double dx = punta.x - base.x;
     const double dy = punta.y - base.y;
     const PuntoTrazado n{-dy * kAnchuraPunta, dx * kAnchuraPunta};
@@ -61,23 +72,53 @@ QSizeF tamanoGrafo(const Trazado& trazado) {
             trazado.alto * kTwipsPorPunto + 2 * kMargenGrafo};
 }
 
-void DibujarGrafo(Superficie& superficie, const Trazado& trazado) {
-    for (const ArcoTrazado& arco : trazado.arcos) {
-        superficie.polilinea(seguirCurva(arco.curva));
-        superficie.poligono(punta(arco.curva.back(), arco.punta));
+QString textoPosicion(int posicion) { return QString::number(posicion) + QStringLiteral(".º"); }
+
+Dibujo DibujoGrafo(const Trazado& trazado, const MedidaTexto& medida,
+                   const std::vector<MarcaNodo>& marcas, const QStringList& leyenda) {
+    Dibujo d;
+    double anchoLeyenda = 0;
+    for (int i = 0; i < leyenda.size(); ++i) {
+        d.texto({kMargenGrafo, kMargenGrafo + i * medida.alto()}, leyenda[i]);
+        anchoLeyenda = std::max(anchoLeyenda, medida.ancho(leyenda[i]));
     }
-    // Los textos se centran con las medidas de la letra de la superficie,
-    // que es con la que se pintan.
-    const QFontMetricsF medidas(superficie.font());
-    const double twipsPorPixel = 1440.0 / puntosPorPulgada();
-    const double altoTexto = medidas.height() * twipsPorPixel;
+    const double arriba = leyenda.isEmpty() ? 0 : leyenda.size() * medida.alto() + kHuecoLeyenda;
+    const Escala aTwips(arriba);
+    const QSizeF grafo = tamanoGrafo(trazado);
+    d.tamano =
+        QSizeF(std::max(grafo.width(), anchoLeyenda + 2 * kMargenGrafo), grafo.height() + arriba);
+
+    for (const ArcoTrazado& arco : trazado.arcos) {
+        d.polilinea(seguirCurva(arco.curva, aTwips));
+        d.poligono(punta(arco.curva.back(), arco.punta, aTwips));
+    }
+    const double altoTexto = medida.alto();
     for (const NodoTrazado& nodo : trazado.nodos) {
         const QPointF centro = aTwips(nodo.centro);
-        superficie.circulo(centro, nodo.ancho / 2 * kTwipsPorPunto, Qt::black, QColor(Qt::white));
+        const double radio = nodo.ancho / 2 * kTwipsPorPunto;
+        const MarcaNodo* marca = static_cast<std::size_t>(nodo.nodo - 1) < marcas.size()
+                                     ? &marcas[static_cast<std::size_t>(nodo.nodo - 1)]
+                                     : nullptr;
+        Primitiva& circulo = d.circulo(
+            centro, radio, marca && marca->retrasado ? kRetraso : Qt::black, QColor(Qt::white));
+        if (marca && marca->retrasado) circulo.grosor = kGrosorRetraso;
         const QString numero = QString::number(nodo.nodo);
-        const double anchoTexto = medidas.horizontalAdvance(numero) * twipsPorPixel;
-        superficie.texto({centro.x() - anchoTexto / 2, centro.y() - altoTexto / 2}, numero);
+        d.texto({centro.x() - medida.ancho(numero) / 2, centro.y() - altoTexto / 2}, numero);
     }
+    // Las posiciones, después de todos los nodos, para que ninguno las tape;
+    // con fondo blanco, para que ningún arco las cruce.
+    for (const NodoTrazado& nodo : trazado.nodos) {
+        const std::size_t i = static_cast<std::size_t>(nodo.nodo - 1);
+        if (i >= marcas.size() || marcas[i].posicion == 0) continue;
+        const QPointF centro = aTwips(nodo.centro);
+        const double radio = nodo.ancho / 2 * kTwipsPorPunto;
+        const QString texto = textoPosicion(marcas[i].posicion);
+        const QPointF esquina(centro.x() + radio * 0.6, centro.y() - radio * 0.6 - altoTexto);
+        d.texto(esquina, texto, kPosicion).relleno = QColor(Qt::white);
+        // La posición del nodo de más a la derecha puede salirse del margen.
+        d.tamano.setWidth(std::max(d.tamano.width(), esquina.x() + medida.ancho(texto) + 60));
+    }
+    return d;
 }
 
 }  // namespace cronavel
