@@ -25,7 +25,7 @@ depende=$(dpkg-deb -f "$deb" Depends)
 # Un nombre por línea, sin versiones.
 nombres=$(tr ',|' '\n\n' <<<"$depende" | sed 's/(.*)//; s/ //g')
 for paquete in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-               qt6-qpa-plugins qt6-translations-l10n fonts-liberation2; do
+               qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 libgvc6 libcgraph6; do
     grep -qxF "$paquete" <<<"$nombres" || fallar "el paquete no depende de $paquete: $depende"
 done
 

@@ -10,6 +10,7 @@
 #include "core/fichero_grafo.h"
 #include "solvers/grafo_azar.h"
 #include "solvers/lawler.h"
+#include "solvers/marcas_grafo.h"
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/numeros_qt.h"
@@ -83,12 +84,39 @@ void Form1::mostrarGrafo(const QString& actual) {
     CmdResolver->setEnabled(true);
 }
 
+const MatrizArcos* Form1::grafo() { return GrafoCargado ? &programa().problema().Grafo : nullptr; }
+
+void Form1::avisarGrafo() {
+    // Una solución del grafo anterior no vale para el nuevo.
+    solucion_.reset();
+    if (auto* ventana = programa().abierta<Form_Grafo>())
+        ventana->cambiarGrafo(grafo(), rutaGrafo_, solucion_);
+}
+
+void Form1::avisarSolucion() {
+    if (auto* ventana = programa().abierta<Form_Grafo>()) ventana->marcar(solucion_);
+}
+
+void Form1::alCancelar() {
+    if (auto* ventana = programa().abierta<Form_Grafo>()) ventana->close();
+    VentanaProblema::alCancelar();
+}
+
+void Form1::problemaCambiado() {
+    VentanaProblema::problemaCambiado();
+    solucion_.reset();
+    avisarSolucion();
+}
+
 void Form1::CmdAbrir_Click() {
     CommonDialog1.debeExistir = true;
     const auto ruta = programa().plataforma().ficheroAbrir(this, CommonDialog1);
     // Sin fichero elegido no hay grafo que resolver, aunque hubiera uno antes.
     GrafoCargado = false;
-    if (!ruta) return;
+    if (!ruta) {
+        avisarGrafo();
+        return;
+    }
     FicheroGrafo = QFileInfo(*ruta).fileName();
     rutaGrafo_ = *ruta;
     // Un fallo se avisa y deja el grafo anterior; la ventana nombra el fichero igual.
@@ -97,6 +125,7 @@ void Form1::CmdAbrir_Click() {
         GrafoCargado = true;
     }
     mostrarGrafo(FicheroGrafo);
+    avisarGrafo();
 }
 
 void Form1::CmdGenerar_Click() {
@@ -113,18 +142,24 @@ void Form1::CmdGenerar_Click() {
     }
     if (!plataforma.preguntar(this, tr("¿Desea almacenar los datos en un fichero?"))) {
         GrafoCargado = true;
+        rutaGrafo_.clear();
         mostrarGrafo(tr("En memoria"));
+        avisarGrafo();
         return;
     }
     // El diálogo de guardar deja escribir un nombre nuevo.
     CommonDialog1.debeExistir = false;
     const auto ruta = plataforma.ficheroGuardar(this, CommonDialog1);
-    if (!ruta || !EscribirFicheroGrafo(programa(), this, *ruta, programa().problema().Grafo))
+    if (!ruta || !EscribirFicheroGrafo(programa(), this, *ruta, programa().problema().Grafo)) {
+        // El grafo generado ya es el de memoria, el que se resuelve.
+        avisarGrafo();
         return;
+    }
     FicheroGrafo = QFileInfo(*ruta).fileName();
     rutaGrafo_ = *ruta;
     GrafoCargado = true;
     mostrarGrafo(FicheroGrafo);
+    avisarGrafo();
 }
 
 void Form1::CmdIntroducir_Click() {
@@ -133,10 +168,7 @@ void Form1::CmdIntroducir_Click() {
 }
 
 void Form1::CmdVer_Click() {
-    Plataforma& plataforma = programa().plataforma();
-    if (plataforma.preguntar(this, tr("De momento solo está disponible la versión en "
-                                      "modo texto. ¿Desea continuar?")))
-        plataforma.abrirEditor(rutaGrafo_);
+    programa().ventana<Form_Grafo>().mostrar(grafo(), rutaGrafo_, solucion_);
 }
 
 void Form1::CmdResolver_Click() {
@@ -157,6 +189,11 @@ void Form1::CmdResolver_Click() {
     Text3->setText(QString::number(*coste));
     funcion_ = Combo1->currentText();
     habilitarResultados(true);
+    const Problema& p = programa().problema();
+    solucion_ = SolucionGrafo{MarcasDelOrden(p.Trabajos, p.Grafo.nodos(),
+                                             static_cast<FuncionCoste>(Combo1->currentIndex())),
+                              funcion_ + QStringLiteral(" = ") + Text3->text()};
+    avisarSolucion();
 }
 
 void Form1::CmdTexto_Click() { verResultados(); }

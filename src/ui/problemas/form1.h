@@ -4,6 +4,9 @@
 // Lawler). El grafo se abre de un fichero, se genera al azar o se escribe
 // en el editor y se abre después.
 
+#include <optional>
+
+#include "ui/dibujo/form_grafo.h"
 #include "ui/plataforma/plataforma.h"
 #include "ui/problemas/ventana_problema.h"
 
@@ -29,10 +32,19 @@ public Q_SLOTS:
     void CmdTexto_Click();
     void CmdGrafico_Click();
 
+protected:
+    void alCancelar() override;
+    void problemaCambiado() override;
+
 private:
     void crearControles();
     // Un grafo nuevo está a la vista con el nombre `actual`.
     void mostrarGrafo(const QString& actual);
+    // El grafo cargado, si lo hay.
+    const MatrizArcos* grafo();
+    // La ventana del grafo, si está abierta, se entera de lo que cambió.
+    void avisarGrafo();
+    void avisarSolucion();
 
     QLineEdit* Text1;
     QLineEdit* Text2;
@@ -45,10 +57,13 @@ private:
     DialogoFichero CommonDialog1;
 
     // Nombre del último fichero del grafo abierto o guardado aquí, y su ruta
-    // completa, que es la que recibe el editor.
+    // completa, que es la que recibe el editor; vacía si el grafo se generó
+    // sin guardarlo.
     QString FicheroGrafo;
     QString rutaGrafo_;
     bool GrafoCargado = false;
+    // La última solución, mientras corresponda al grafo y a los datos.
+    std::optional<SolucionGrafo> solucion_;
 };
 
 }  // namespace cronavel

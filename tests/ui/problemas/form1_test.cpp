@@ -11,6 +11,7 @@
 #include "prueba_problema.h"
 #include "solvers/grafo_azar.h"
 #include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/form_grafo.h"
 #include "ui/ficheros/util.h"
 #include "ui/ventanas/form_datos.h"
 
@@ -328,15 +329,13 @@ TEST_F(Form1Test, GenerarYGuardarEscribeElFicheroQueSeRelee) {
     ASSERT_TRUE(releido);
     EXPECT_EQ(*releido, problema().Grafo);
 
-    // "&Ver" abre ese fichero en el editor tras preguntar.
-    plataforma.respuestas = {Respuesta::No, Respuesta::Si};
+    // "&Ver" dibuja el grafo sin preguntar nada, y su texto es ese fichero.
+    const std::size_t mensajes = plataforma.mensajes.size();
     pulsar(f, "CmdVer");
-    EXPECT_TRUE(plataforma.editores.empty());
-    pulsar(f, "CmdVer");
-    EXPECT_EQ(plataforma.ultimoMensaje(),
-              (Mensaje{"De momento solo está disponible la versión en modo texto. ¿Desea "
-                       "continuar?",
-                       Botones::SiNo, Icono::Ninguno, kTitulo}));
+    EXPECT_EQ(plataforma.mensajes.size(), mensajes);
+    auto* grafo = programa->abierta<Form_Grafo>();
+    ASSERT_NE(grafo, nullptr);
+    control<QPushButton>(*grafo, "CmdTexto")->click();
     EXPECT_EQ(plataforma.editores, (std::vector<QString>{ruta}));
 }
 
@@ -357,10 +356,12 @@ TEST_F(Form1Test, GuardarCanceladoOFallidoDejaElGrafoEnMemoriaSinAnunciarlo) {
     EXPECT_FALSE(f.grafoCargado());
     EXPECT_FALSE(habilitado(f, "CmdVer"));
     EXPECT_FALSE(habilitado(f, "CmdResolver"));
-    // Sin fichero todavía, "&Ver" abre el editor vacío.
-    plataforma.respuestas = {Respuesta::Si};
+    // Sin grafo anunciado no hay nada que dibujar ni fichero que ver.
     QMetaObject::invokeMethod(&f, "CmdVer_Click");
-    EXPECT_EQ(plataforma.editores, (std::vector<QString>{QString()}));
+    auto* grafo = programa->abierta<Form_Grafo>();
+    ASSERT_NE(grafo, nullptr);
+    EXPECT_TRUE(grafo->superficie().primitivas().empty());
+    EXPECT_FALSE(control<QPushButton>(*grafo, "CmdTexto")->isEnabled());
 }
 
 TEST_F(Form1Test, IntroducirAbreElEditorVacioYAvisa) {
