@@ -19,7 +19,8 @@ constexpr double kAnchuraPunta = 0.35;
 const QColor kRetraso(200, 0, 0);
 const QColor kPosicion(0, 0, 170);
 constexpr double kGrosorRetraso = 40;
-constexpr double kHuecoLeyenda = 60;
+// Bajo la leyenda, un margen entero: ahí van las posiciones de la primera fila.
+constexpr double kHuecoLeyenda = kMargenGrafo;
 
 double largo(PuntoTrazado a, PuntoTrazado b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -113,7 +114,9 @@ Dibujo DibujoGrafo(const Trazado& trazado, const MedidaTexto& medida,
         const QPointF centro = aTwips(nodo.centro);
         const double radio = nodo.ancho / 2 * kTwipsPorPunto;
         const QString texto = textoPosicion(marcas[i].posicion);
-        const QPointF esquina(centro.x() + radio * 0.6, centro.y() - radio * 0.6 - altoTexto);
+        // Arriba a la derecha, fuera del círculo: ni tapa su borde ni se
+        // confunde con el número del nodo.
+        const QPointF esquina(centro.x() + radio * 0.7, centro.y() - radio - altoTexto * 0.7);
         d.texto(esquina, texto, kPosicion).relleno = QColor(Qt::white);
         // La posición del nodo de más a la derecha puede salirse del margen.
         d.tamano.setWidth(std::max(d.tamano.width(), esquina.x() + medida.ancho(texto) + 60));

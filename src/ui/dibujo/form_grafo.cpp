@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "solvers/reduccion_transitiva.h"
@@ -91,15 +92,14 @@ void Form_Grafo::cambiarGrafo(const MatrizArcos* grafo, const QString& fichero,
         trazadoReducido_.reset();
         ChkOcultar->setEnabled(grafo_.has_value());
         ChkOcultar->setChecked(grafo_ && grafo_->numArcos() > kArcosParaOcultar);
-        Picture1->zoomNormal();
     }
     solucion_ = solucion;
-    redibujar();
+    redibujar(otro);
 }
 
 void Form_Grafo::marcar(const std::optional<SolucionGrafo>& solucion) {
     solucion_ = solucion;
-    redibujar();
+    redibujar(false);
 }
 
 const Resultado<Trazado>& Form_Grafo::trazado(bool reducido) {
@@ -126,7 +126,7 @@ void Form_Grafo::sinDibujo(const std::string& motivo) {
     }
 }
 
-void Form_Grafo::redibujar() {
+void Form_Grafo::redibujar(bool ajustar) {
     if (!grafo_) {
         Picture1->limpiar();
         LblArcos->setText(tr("No hay ningún grafo cargado."));
@@ -160,7 +160,20 @@ void Form_Grafo::redibujar() {
                         [](const MarcaNodo& m) { return m.retrasado; }))
             leyenda << tr("Rodeados de rojo: trabajos retrasados.");
     }
-    Picture1->mostrar(DibujoGrafo(*t, MedidaTexto(Picture1->font()), marcas, leyenda));
+    Dibujo dibujo = DibujoGrafo(*t, MedidaTexto(Picture1->font()), marcas, leyenda);
+    const QSizeF tamano = dibujo.tamano;
+    if (ajustar) Picture1->zoomNormal();
+    Picture1->mostrar(std::move(dibujo));
+    if (ajustar) {
+        const QSizeF visible = Picture1->visibleTwips();
+        const double llena =
+            std::min(visible.width() / tamano.width(), visible.height() / tamano.height());
+        Picture1->fijarZoom(std::min(llena, kZoomAjuste), QPoint(0, 0));
+        // Lo primero que se ve es el principio del grafo, no el sitio al que
+        // se había desplazado el anterior.
+        Picture1->barraHorizontal()->setValue(0);
+        Picture1->barraVertical()->setValue(0);
+    }
     QString arcos = tr("Arcos dibujados: %1 de %2")
                         .arg(static_cast<qsizetype>(t->arcos.size()))
                         .arg(grafo_->numArcos());
@@ -168,7 +181,7 @@ void Form_Grafo::redibujar() {
     LblArcos->setText(arcos);
 }
 
-void Form_Grafo::ChkOcultar_Click() { redibujar(); }
+void Form_Grafo::ChkOcultar_Click() { redibujar(true); }
 
 void Form_Grafo::CmdTexto_Click() { programa().plataforma().abrirEditor(fichero_); }
 

@@ -32,6 +32,9 @@ class Superficie;
 
 // Con más arcos, el grafo se abre con los implícitos ocultos.
 inline constexpr int kArcosParaOcultar = 100;
+// Un grafo pequeño se abre acercado hasta llenar la ventana, pero no más:
+// así sus letras no se vuelven enormes.
+inline constexpr double kZoomAjuste = 3;
 
 // Una solución que marcar en el grafo: una marca por nodo y el objetivo
 // alcanzado ("Lmax = 3").
@@ -71,7 +74,9 @@ private:
     void colocar();
     // La disposición que toca (completa o reducida), calculándola si falta.
     const Resultado<Trazado>& trazado(bool reducido);
-    void redibujar();
+    // `ajustar`: el dibujo es otro y se acerca hasta llenar lo visible, sin
+    // pasar de kZoomAjuste; si no, conserva el zoom y el desplazamiento.
+    void redibujar(bool ajustar);
     // El grafo no se puede dibujar: se dice por qué y se ofrece el texto.
     void sinDibujo(const std::string& motivo);
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
 #include "solvers/grafo_azar.h"
 #include "solvers/reduccion_transitiva.h"
+#include "textos_medidos.h"
 #include "ui/dibujo/medida_texto.h"
 #include "ui/dibujo/superficie.h"
 
@@ -43,7 +45,7 @@ void comprobarDibujo(const MatrizArcos& g, const std::vector<MarcaNodo>& marcas 
     const Superficie s(nullptr);
     const MedidaTexto medida(s.font());
     const Dibujo d = DibujoGrafo(*t, medida, marcas, leyenda);
-    const double arriba = leyenda.isEmpty() ? 0 : leyenda.size() * medida.alto() + 60;
+    const double arriba = leyenda.isEmpty() ? 0 : leyenda.size() * medida.alto() + kMargenGrafo;
     const auto enTwips = [arriba](PuntoTrazado p) { return cronavel::enTwips(p, arriba); };
 
     const auto lineas = deTipo(d, Tipo::Polilinea);
@@ -108,6 +110,21 @@ void comprobarDibujo(const MatrizArcos& g, const std::vector<MarcaNodo>& marcas 
                 << "el número " << n.nodo << " empieza fuera de su círculo";
         }
         EXPECT_EQ(rotulos, 1) << "nodo " << n.nodo;
+    }
+
+    // Ningún texto tapa a otro: ni las posiciones a los números ni a la leyenda.
+    EXPECT_EQ(Solapes(TextosMedidos(d, s.font())), std::vector<std::string>{});
+    // Ni una posición al borde de un círculo.
+    for (const Primitiva* x : textos) {
+        if (!x->texto.endsWith(QStringLiteral(".º"))) continue;
+        const QRectF caja = medida.caja(x->desde, x->texto);
+        for (const Primitiva* c : circulos) {
+            const double dx =
+                std::max({caja.left() - c->desde.x(), 0.0, c->desde.x() - caja.right()});
+            const double dy =
+                std::max({caja.top() - c->desde.y(), 0.0, c->desde.y() - caja.bottom()});
+            EXPECT_GT(std::hypot(dx, dy), c->radio) << x->texto.toStdString() << " toca un nodo";
+        }
     }
 
     const QSizeF tamano = d.tamano;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <cmath>
 #include <map>
 #include <set>
@@ -225,6 +226,12 @@ TEST_F(FormGrafoTest, UnGrafoGeneradoEnMemoria) {
                                 .arg(grafo.numArcos()));
         // No hay fichero que ver como texto.
         EXPECT_FALSE(texto(g));
+        // Otro dibujo se ve desde su principio, no desde donde estaba el anterior.
+        QScrollBar* barra = g.superficie().barraVertical();
+        barra->setValue(barra->maximum());
+        ocultar(g)->click();
+        EXPECT_EQ(barra->value(), 0);
+        ocultar(g)->click();
         pulsar(f, "CmdCancelar");
         procesarEventos();
         EXPECT_EQ(programa->abierta<Form_Grafo>(), nullptr) << "se cierra con su problema";
