@@ -1,5 +1,6 @@
 #include "ui/dibujo/dibujo_grafo.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -73,7 +74,9 @@ QSizeF tamanoGrafo(const Trazado& trazado) {
             trazado.alto * kTwipsPorPunto + 2 * kMargenGrafo};
 }
 
-QString textoPosicion(int posicion) { return QString::number(posicion) + QStringLiteral(".º"); }
+QString textoPosicion(int posicion) {
+    return QCoreApplication::translate("DibujoGrafo", "%1.º").arg(posicion);
+}
 
 Dibujo DibujoGrafo(const Trazado& trazado, const MedidaTexto& medida,
                    const std::vector<MarcaNodo>& marcas, const QStringList& leyenda) {

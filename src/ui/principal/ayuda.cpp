@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "ui/base/programa.h"
+#include "ui/dibujo/form_grafo.h"
 #include "ui/problemas/form1.h"
 #include "ui/problemas/form2.h"
 #include "ui/problemas/form3.h"
@@ -26,9 +27,12 @@ bool es(const QWidget* ventana) {
     return qobject_cast<const T*>(ventana) != nullptr;
 }
 
+// El grafo dibujado es parte del problema 1.
+bool esProblema1(const QWidget* ventana) { return es<Form1>(ventana) || es<Form_Grafo>(ventana); }
+
 // Ventana de cada problema, en el orden de las opciones de la principal.
 constexpr bool (*kProblemas[])(const QWidget*) = {
-    es<Form1>, es<Form2>, es<Form3>, es<Form4>, es<Form5>, es<Form6>, es<Form7>, es<Form8>,
+    esProblema1, es<Form2>, es<Form3>, es<Form4>, es<Form5>, es<Form6>, es<Form7>, es<Form8>,
 };
 
 // F1 en cualquier ventana. Es un filtro de toda la aplicación y no el atajo

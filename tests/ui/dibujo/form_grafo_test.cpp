@@ -15,6 +15,7 @@
 #include "solvers/grafo_azar.h"
 #include "solvers/reduccion_transitiva.h"
 #include "ui/dibujo/superficie.h"
+#include "ui/principal/ayuda.h"
 #include "ui/problemas/form1.h"
 
 namespace cronavel {
@@ -200,6 +201,7 @@ TEST_F(FormGrafoTest, UnGrafoDeFicheroConSusArcosImplicitos) {
     QStringList menu;
     for (const QAction* a : g.superficie().actions()) menu << a->text();
     EXPECT_EQ(menu, (QStringList{"Guardar imagen...", "Copiar", "Imprimir..."}));
+    EXPECT_EQ(paginaDeAyuda(&g), "problema1.html");
 }
 
 TEST_F(FormGrafoTest, UnGrafoGeneradoEnMemoria) {
