@@ -41,6 +41,7 @@ Form_Grafo::Form_Grafo(Programa& programa)
     Picture1->setFocusPolicy(Qt::StrongFocus);
     ChkOcultar = crear<QCheckBox>(area(), "ChkOcultar", QRect(), tr("Ocultar arcos implícitos"));
     LblArcos = crear<QLabel>(area(), "LblArcos", QRect());
+    LblArcos->setWordWrap(true);
     CmdTexto = crear<QPushButton>(area(), "CmdTexto", QRect(), tr("Ver como &texto..."));
     CmdVolver = crear<QPushButton>(area(), "CmdVolver", QRect(), tr("&Volver"));
     conectar(ChkOcultar, &Form_Grafo::ChkOcultar_Click);
@@ -62,8 +63,9 @@ void Form_Grafo::colocar() {
     const double derecha = ancho - kMargen - kAnchoVolver;
     CmdVolver->setGeometry(rectTwips(derecha, fila, kAnchoVolver, kAltoFila));
     CmdTexto->setGeometry(rectTwips(derecha - kMargen - kAnchoTexto, fila, kAnchoTexto, kAltoFila));
+    // Dos líneas: la cuenta y, si la hay, la razón de no ocultar nada.
     LblArcos->setGeometry(
-        rectTwips(3000, fila + 45, std::max(0.0, derecha - 2 * kMargen - kAnchoTexto - 3000), 285));
+        rectTwips(3000, fila - 60, std::max(0.0, derecha - 2 * kMargen - kAnchoTexto - 3000), 495));
 }
 
 void Form_Grafo::resizeEvent(QResizeEvent* e) {
