@@ -14,6 +14,7 @@
 #include "fallos_escritura.h"
 #include "prueba_problema.h"
 #include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/form_grafo.h"
 #include "ui/dibujo/superficie.h"
 #include "ui/plataforma/editor_texto.h"
 #include "ui/problemas/form1.h"
@@ -73,9 +74,9 @@ public:
     void guardarGrafo() { pulsar(*form1_, "CmdGenerar"); }
     void grafoSinCambios() {
         EXPECT_EQ(control<QLineEdit>(*form1_, "Text2")->text(), "previo.gr");
-        // "&Ver" sigue abriendo el fichero del grafo anterior.
-        plataforma.respuestas = {Respuesta::Si};
+        // El texto del grafo sigue siendo el fichero anterior.
         pulsar(*form1_, "CmdVer");
+        pulsar(programa->ventana<Form_Grafo>(), "CmdTexto");
         EXPECT_EQ(plataforma.editores, std::vector<QString>{rutaPrevia_});
     }
 
