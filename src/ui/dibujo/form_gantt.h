@@ -9,8 +9,19 @@
 // se dibuja una vez, cuando se va a ver, de modo que armar uno de miles de
 // barras cuesta lo mismo que dibujarlo. Para lo demás (el título, un paso
 // con un trabajo destacado) está grafico(), el componente que lo dibuja.
+//
+// Si el problema anotó los pasos de su regla, "Paso a &paso" abre bajo el
+// diagrama el panel que los recorre (panel_pasos.h): el diagrama muestra el
+// programa tal como la regla lo llevaba construido, con el trabajo recién
+// colocado destacado, y vuelve al resuelto al cerrar el panel. Con el foco
+// en el diagrama, las flechas izquierda y derecha, Inicio y Fin recorren los
+// pasos.
+
+#include <functional>
+#include <memory>
 
 #include "core/trabajo.h"
+#include "solvers/pasos.h"
 #include "ui/base/ventana.h"
 #include "ui/dibujo/gantt.h"
 
@@ -19,6 +30,7 @@ class QPushButton;
 namespace cronavel {
 
 class GraficoGantt;
+class PanelPasos;
 class Superficie;
 
 class Form_Gantt : public Ventana {
@@ -35,13 +47,38 @@ public:
     // el diagrama (para el zoom y el menú desde el teclado).
     void mostrar();
 
+    // Los pasos del diagrama que se va a mostrar (nulo: ninguno), el paso
+    // con el que abre el panel y a quién avisar de cada paso mostrado.
+    // Cierra el panel, si estaba abierto.
+    void fijarPasos(std::shared_ptr<const Pasos> pasos, std::size_t inicial,
+                    std::function<void(const VistaPaso&)> alMostrar = {});
+    PanelPasos& panelPasos() { return *panel_; }
+    bool conPanel() const;
+
 public Q_SLOTS:
     void CmdVolver_Click();
+    void CmdPasos_Click();
+    void CmdInicio_Click();
+    void CmdAnterior_Click();
+    void CmdSiguiente_Click();
+    void CmdFinal_Click();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    void crearPasoAPaso(double ancho, double alto);
+    void mostrarPaso(std::size_t k);
+    void cerrarPanel();
+
     Superficie* Picture1;
     QPushButton* CmdVolver;
     GraficoGantt* grafico_;
+    QPushButton* CmdPasos;
+    PanelPasos* panel_;
+    std::shared_ptr<const Pasos> pasos_;
+    std::size_t pasoInicial_ = 0;
+    std::function<void(const VistaPaso&)> alMostrar_;
 };
 
 // Crea la ventana oculta si no existe y empieza un diagrama nuevo, sin

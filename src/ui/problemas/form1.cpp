@@ -11,6 +11,7 @@
 #include "solvers/grafo_azar.h"
 #include "solvers/lawler.h"
 #include "solvers/marcas_grafo.h"
+#include "solvers/pasos_lawler.h"
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/numeros_qt.h"
@@ -177,8 +178,9 @@ void Form1::CmdResolver_Click() {
         programa().plataforma().avisar(this, tr("No hay archivo datos sobre el grafo cargados."));
         return;
     }
-    const auto coste = MinimizarCosteMaximo(programa().problema(),
-                                            static_cast<FuncionCoste>(Combo1->currentIndex()));
+    auto pasos = std::make_shared<PasosLawler>();
+    const auto coste = MinimizarCosteMaximo(
+        programa().problema(), static_cast<FuncionCoste>(Combo1->currentIndex()), pasos.get());
     if (!coste) {
         const Rechazo& r = coste.rechazo();
         rechazar(r, r.dato == Dato::NodosGrafo   ? Icono::Informacion
@@ -194,6 +196,7 @@ void Form1::CmdResolver_Click() {
                                              static_cast<FuncionCoste>(Combo1->currentIndex())),
                               funcion_ + QStringLiteral(" = ") + Text3->text()};
     avisarSolucion();
+    fijarPasos(std::move(pasos));
 }
 
 void Form1::CmdTexto_Click() { verResultados(); }

@@ -6,6 +6,7 @@
 #include "core/fin_programa.h"
 #include "core/ordenar.h"
 #include "solvers/cadenas.h"
+#include "solvers/pasos_cadenas.h"
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/filas_desplazables.h"
 #include "ui/base/fuentes.h"
@@ -151,7 +152,8 @@ void Form2::CmdResolver_Click() {
                  j >= 1 && j <= n_ ? Caja[static_cast<std::size_t>(j)] : nullptr);
         return;
     }
-    const auto fin = ResolverCadenas(p, *cadenas);
+    auto pasos = std::make_shared<PasosCadenas>();
+    const auto fin = ResolverCadenas(p, *cadenas, pasos.get());
     if (!fin) {
         rechazar(fin.rechazo(), Icono::Informacion);
         return;
@@ -164,6 +166,7 @@ void Form2::CmdResolver_Click() {
         if (texto != caja->text()) caja->setText(texto);
     }
     habilitarResultados(true);
+    fijarPasos(std::move(pasos));
 }
 
 void Form2::CmdTexto_Click() {

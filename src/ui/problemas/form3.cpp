@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/ordenar.h"
+#include "solvers/pasos_hacia_atras.h"
 #include "solvers/sin_retraso.h"
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
@@ -44,12 +45,14 @@ void Form3::crearControles() {
 
 void Form3::CmdResolver_Click() {
     if (!exigirDatos(tr("No hay ningún problema cargado"))) return;
-    const auto medias = ResolverSinRetraso(programa().problema());
+    auto pasos = std::make_shared<PasosHaciaAtras>();
+    const auto medias = ResolverSinRetraso(programa().problema(), pasos.get());
     if (!medias) {
         rechazar(medias.rechazo());
         return;
     }
     habilitarResultados(true);
+    fijarPasos(std::move(pasos));
     Combo1->clear();
     Combo1->addItem(tr("W medio: ") + formatoDobleQt(medias->espera));
     Combo1->addItem(tr("L medio: ") + formatoDobleQt(medias->retraso));

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "solvers/con_delta.h"
+#include "solvers/pasos_hacia_atras.h"
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/numeros_qt.h"
@@ -61,7 +62,8 @@ void Form4::CmdResolver_Click() {
     }
     // Un Delta rechazado deja la tabla A y los resultados de la última
     // solución aceptada, que así siguen correspondiéndose.
-    const auto solucion = ResolverConDelta(programa().problema(), *delta);
+    auto pasos = std::make_shared<PasosHaciaAtras>();
+    const auto solucion = ResolverConDelta(programa().problema(), *delta, pasos.get());
     if (!solucion) {
         const Rechazo& r = solucion.rechazo();
         rechazar(r, Icono::Exclamacion, r.dato == Dato::Delta ? Text1 : nullptr);
@@ -71,6 +73,7 @@ void Form4::CmdResolver_Click() {
     Text2->setText(QString::number(solucion->tmax));
     Text3->setText(formatoSimpleQt(solucion->fmedio));
     habilitarResultados(true);
+    fijarPasos(std::move(pasos));
 }
 
 void Form4::CmdTexto_Click() { verResultados(); }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "solvers/pasos_puntos.h"
 #include "solvers/puntos_eficientes.h"
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
@@ -94,8 +95,9 @@ void Form5::CmdResolver_Click() {
     modelo_->vaciar();
     calculando_ = true;
     ultimoPorcentaje_ = 0;
-    const auto calculados =
-        CalcularPuntosEficientes(p, [this](int valor, int maximo) { avanzar(valor, maximo); });
+    auto pasos = std::make_shared<PasosPuntos>();
+    const auto calculados = CalcularPuntosEficientes(
+        p, [this](int valor, int maximo) { avanzar(valor, maximo); }, pasos.get());
     calculando_ = false;
     ProgressBar1->setValue(ProgressBar1->minimum());
     if (!calculados) {
@@ -105,6 +107,7 @@ void Form5::CmdResolver_Click() {
     limitesGuardados_ = true;
     if (p.Eficientes.empty()) return;
     habilitarResultados(true);
+    fijarPasos(std::move(pasos));
     modelo_->mostrar(p.Eficientes);
     Combo1->setCurrentIndex(0);
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "solvers/johnson.h"
+#include "solvers/pasos_johnson.h"
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/programa.h"
@@ -57,13 +58,15 @@ void Form6::crearControles() {
 
 void Form6::CmdResolver_Click() {
     if (!exigirDatos(tr("No hay cargado ningún archivo de datos"))) return;
-    const auto cmax = ResolverJohnson(programa().problema());
+    auto pasos = std::make_shared<PasosJohnson>();
+    const auto cmax = ResolverJohnson(programa().problema(), pasos.get());
     if (!cmax) {
         rechazar(cmax.rechazo());
         return;
     }
     Text1->setText(QString::number(*cmax));
     habilitarResultados(true);
+    fijarPasos(std::move(pasos));
 }
 
 void Form6::Cmd1_Click() { verMaquina(1, programa().problema().Trabajos); }

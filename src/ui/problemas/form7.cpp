@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "solvers/johnson_f3.h"
+#include "solvers/pasos_johnson_f3.h"
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/programa.h"
@@ -94,7 +95,8 @@ void Form7::CmdResolver_Click() {
         programa().plataforma().avisar(this, tr("No hay ningún archico cargado"));
         return;
     }
-    const auto cmax = ResolverJohnsonF3(programa().problema());
+    auto pasos = std::make_shared<PasosJohnsonF3>();
+    const auto cmax = ResolverJohnsonF3(programa().problema(), pasos.get());
     if (!cmax) {
         if (cmax.rechazo().dato == Dato::MaquinaIntermedia) {
             // Las tablas quedan restablecidas: ya no muestran la solución anterior.
@@ -107,6 +109,7 @@ void Form7::CmdResolver_Click() {
     }
     Text1->setText(QString::number(*cmax));
     habilitarResultados(true);
+    fijarPasos(std::move(pasos));
 }
 
 void Form7::Cmd1_Click() { verMaquina(1, programa().problema().Trabajos); }

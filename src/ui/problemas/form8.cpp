@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "solvers/pasos_jackson.h"
 #include "ui/base/boton_multilinea.h"
 #include "ui/base/fuentes.h"
 #include "ui/base/numeros_qt.h"
@@ -121,7 +122,8 @@ void Form8::CmdResolver_Click() {
     if (!cuentas) return;
     const auto rutas = pedirTrabajos(*cuentas);
     if (!rutas) return;
-    const auto cmax = ResolverJackson(programa().problema(), *rutas);
+    auto pasos = std::make_shared<PasosJackson>();
+    const auto cmax = ResolverJackson(programa().problema(), *rutas, pasos.get());
     if (!cmax) {
         rechazar(cmax.rechazo());
         return;
@@ -129,6 +131,7 @@ void Form8::CmdResolver_Click() {
     Text5->setText(QString::number(*cmax));
     visitas_ = MaquinasVisitadas(*rutas, programa().problema().NumTrabajos());
     habilitarResultados(true);
+    fijarPasos(std::move(pasos));
 }
 
 void Form8::Cmd1_Click() { verMaquina(1, programa().problema().Trabajos); }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "core/fin_programa.h"
@@ -59,8 +60,9 @@ void VentanaProblema::fijarResultados(std::initializer_list<QWidget*> controles,
 void VentanaProblema::habilitarResultados(bool si) {
     conResultados_ = si;
     for (QWidget* w : resultados_) w->setEnabled(si);
-    if (!si)
-        for (QLineEdit* caja : valores_) caja->clear();
+    if (si) return;
+    for (QLineEdit* caja : valores_) caja->clear();
+    pasos_.reset();
 }
 
 bool VentanaProblema::exigirDatos(const QString& aviso) {
@@ -91,6 +93,11 @@ void VentanaProblema::verDiagrama(std::initializer_list<const TablaTrabajos*> ta
     Gantt& diagrama = gantt.grafico().editar();
     diagrama.problema = windowTitle() + QStringLiteral(": ") + NotacionDe(objectName());
     diagrama.objetivo = objetivo;
+    // El diagrama puede seguir abierto cuando esta ventana ya no existe.
+    gantt.fijarPasos(pasos_, pasoInicial(),
+                     [ventana = QPointer<VentanaProblema>(this)](const VistaPaso& vista) {
+                         if (ventana) ventana->pasoMostrado(vista);
+                     });
     gantt.mostrar();
 }
 

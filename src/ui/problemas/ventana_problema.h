@@ -11,10 +11,12 @@
 // tabla de resultados y el diagrama.
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "core/numeros.h"
 #include "core/resultado.h"
+#include "solvers/pasos.h"
 #include "ui/base/caja_valor.h"
 #include "ui/base/lista_valores.h"
 #include "ui/base/ventana.h"
@@ -41,6 +43,8 @@ public:
     bool conResultados() const { return conResultados_; }
     const std::vector<QWidget*>& controlesResultado() const { return resultados_; }
     const std::vector<QLineEdit*>& valoresResultado() const { return valores_; }
+    // Los pasos que anotó la regla en la última solución vigente, o nulo.
+    const Pasos* pasos() const { return pasos_.get(); }
 
 public Q_SLOTS:
     void CmdCancelar_Click();
@@ -60,7 +64,11 @@ protected:
     // cajas de `valores` además se vacían cuando deja de haber solución.
     void fijarResultados(std::initializer_list<QWidget*> controles,
                          std::initializer_list<QLineEdit*> valores = {});
+    // Con `si` falso también olvida los pasos: ya no son los de lo que se ve.
     void habilitarResultados(bool si);
+    // Guarda los pasos de la solución que se acaba de aceptar, para el
+    // diagrama que se pida después.
+    void fijarPasos(std::shared_ptr<const Pasos> pasos) { pasos_ = std::move(pasos); }
 
     // Con HayDatos falso avisa con el texto de esta ventana y devuelve false.
     bool exigirDatos(const QString& aviso);
@@ -77,7 +85,7 @@ protected:
     // título "Problema N: notación" y `objetivo` ("Cmax = 69"). En los de una
     // máquina, `limites` (si se da) tiene la fecha límite de cada trabajo en
     // la fila de su número; si no, se toma la de la tabla. Con `filtro`, solo
-    // las barras que admite.
+    // las barras que admite. Le pasa los pasos guardados.
     void verDiagrama(std::initializer_list<const TablaTrabajos*> tablas, const QString& objetivo,
                      const TablaTrabajos* limites = nullptr, const FiltroBarras& filtro = {});
 
@@ -88,6 +96,10 @@ protected:
     // resultados mostrados ya no corresponden a los datos. Por defecto se
     // vacían y deshabilitan los controles de resultados.
     virtual void problemaCambiado();
+    // El paso con el que se abre el panel del paso a paso del diagrama.
+    virtual std::size_t pasoInicial() const { return 0; }
+    // El diagrama muestra ahora el paso `vista`.
+    virtual void pasoMostrado(const VistaPaso& vista) { Q_UNUSED(vista); }
 
     void closeEvent(QCloseEvent* e) override;
 
@@ -95,6 +107,7 @@ private:
     std::vector<QWidget*> resultados_;
     std::vector<QLineEdit*> valores_;
     bool conResultados_ = false;
+    std::shared_ptr<const Pasos> pasos_;
 };
 
 }  // namespace cronavel

@@ -1,0 +1,114 @@
+// El paso a paso de Form_Gantt: su botón, el panel y las teclas.
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/base/programa.h"
+#include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/panel_pasos.h"
+#include "ui/dibujo/superficie.h"
+
+namespace cronavel {
+
+namespace {
+
+constexpr double kAnchoPasos = 1335;
+constexpr double kAltoPanel = 3200;
+
+}  // namespace
+
+void Form_Gantt::crearPasoAPaso(double ancho, double alto) {
+    Q_UNUSED(ancho);
+    Q_UNUSED(alto);
+    // El botón va a la derecha de "&Volver", en la franja libre bajo el
+    // diagrama; el panel ocupa la parte de abajo del diagrama, que se dibuja
+    // encima de él mientras está abierto. Ni el diagrama ni "&Volver"
+    // cambian de lugar ni de tamaño.
+    const QRect volver = CmdVolver->geometry();
+    CmdPasos = crear<QPushButton>(area(), "CmdPasos",
+                                  QRect(volver.right() + 1 + aPixeles(240), volver.top(),
+                                        aPixeles(kAnchoPasos), volver.height()),
+                                  tr("Paso a &paso"));
+    CmdPasos->setEnabled(false);
+    conectar(CmdPasos, &Form_Gantt::CmdPasos_Click);
+
+    panel_ = new PanelPasos(area());
+    const QRect dibujo = Picture1->geometry();
+    const int altoPanel = std::min(aPixeles(kAltoPanel), dibujo.height() / 2);
+    panel_->setGeometry(dibujo.left(), dibujo.bottom() + 1 - altoPanel, dibujo.width(), altoPanel);
+    panel_->colocar(aTwips(dibujo.width()), aTwips(altoPanel));
+    panel_->hide();
+    conectar(panel_->CmdInicio, &Form_Gantt::CmdInicio_Click);
+    conectar(panel_->CmdAnterior, &Form_Gantt::CmdAnterior_Click);
+    conectar(panel_->CmdSiguiente, &Form_Gantt::CmdSiguiente_Click);
+    conectar(panel_->CmdFinal, &Form_Gantt::CmdFinal_Click);
+    connect(panel_, &PanelPasos::pasoCambiado, this,
+            [this](std::size_t k) { protegido([this, k] { mostrarPaso(k); }); });
+    Picture1->installEventFilter(this);
+}
+
+void Form_Gantt::fijarPasos(std::shared_ptr<const Pasos> pasos, std::size_t inicial,
+                            std::function<void(const VistaPaso&)> alMostrar) {
+    cerrarPanel();
+    pasos_ = std::move(pasos);
+    pasoInicial_ = inicial;
+    alMostrar_ = std::move(alMostrar);
+    CmdPasos->setEnabled(pasos_ && pasos_->cuantos() > 0);
+}
+
+bool Form_Gantt::conPanel() const { return panel_->isVisible(); }
+
+void Form_Gantt::CmdPasos_Click() {
+    if (!panel_->isHidden()) {
+        cerrarPanel();
+        return;
+    }
+    if (!pasos_ || pasos_->cuantos() == 0) return;
+    panel_->show();
+    panel_->raise();
+    panel_->fijar(pasos_, pasoInicial_);
+}
+
+void Form_Gantt::cerrarPanel() {
+    if (panel_->isHidden()) return;
+    panel_->hide();
+    panel_->fijar(nullptr, 0);
+}
+
+void Form_Gantt::CmdInicio_Click() { panel_->inicio(); }
+void Form_Gantt::CmdAnterior_Click() { panel_->anterior(); }
+void Form_Gantt::CmdSiguiente_Click() { panel_->siguiente(); }
+void Form_Gantt::CmdFinal_Click() { panel_->final(); }
+
+void Form_Gantt::mostrarPaso(std::size_t k) {
+    const VistaPaso vista = pasos_->vista(k);
+    if (alMostrar_) alMostrar_(vista);
+}
+
+bool Form_Gantt::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == Picture1 && e->type() == QEvent::KeyPress && !panel_->isHidden()) {
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        if (tecla->modifiers() == Qt::NoModifier || tecla->modifiers() == Qt::KeypadModifier) {
+            switch (tecla->key()) {
+                case Qt::Key_Left:
+                    panel_->anterior();
+                    return true;
+                case Qt::Key_Right:
+                    panel_->siguiente();
+                    return true;
+                case Qt::Key_Home:
+                    panel_->inicio();
+                    return true;
+                case Qt::Key_End:
+                    panel_->final();
+                    return true;
+                default:
+                    break;
+            }
+        }
+    }
+    return Ventana::eventFilter(objeto, e);
+}
+
+}  // namespace cronavel
