@@ -48,10 +48,12 @@ public:
     void mostrar();
 
     // Los pasos del diagrama que se va a mostrar (nulo: ninguno), el paso
-    // con el que abre el panel y a quién avisar de cada paso mostrado.
+    // con el que abre el panel, a quién avisar de cada paso mostrado y el
+    // objetivo de la línea de título de cada paso (vacío: el del resuelto).
     // Cierra el panel, si estaba abierto.
     void fijarPasos(std::shared_ptr<const Pasos> pasos, std::size_t inicial,
-                    std::function<void(const VistaPaso&)> alMostrar = {});
+                    std::function<void(const VistaPaso&)> alMostrar = {},
+                    std::function<QString(const VistaPaso&)> objetivoDe = {});
     PanelPasos& panelPasos() { return *panel_; }
     bool conPanel() const;
 
@@ -69,7 +71,8 @@ protected:
 private:
     void crearPasoAPaso(double ancho, double alto);
     void mostrarPaso(std::size_t k);
-    void cerrarPanel();
+    // Con `devolverResuelto`, el diagrama vuelve al programa resuelto.
+    void cerrarPanel(bool devolverResuelto);
 
     Superficie* Picture1;
     QPushButton* CmdVolver;
@@ -79,6 +82,9 @@ private:
     std::shared_ptr<const Pasos> pasos_;
     std::size_t pasoInicial_ = 0;
     std::function<void(const VistaPaso&)> alMostrar_;
+    std::function<QString(const VistaPaso&)> objetivoDe_;
+    // El diagrama resuelto, mientras el panel muestra los pasos.
+    Gantt resuelto_;
 };
 
 // Crea la ventana oculta si no existe y empieza un diagrama nuevo, sin

@@ -300,7 +300,16 @@ int Superficie::grosorBarra() const {
 QSizeF Superficie::visibleTwips() const {
     const double grueso = aTwips(grosorBarra());
     return {std::max(0.0, ancho_ - (conBarraV_ ? grueso : 0)),
-            std::max(0.0, alto_ - (conBarraH_ ? grueso : 0))};
+            std::max(0.0, alto_ - reserva_ - (conBarraH_ ? grueso : 0))};
+}
+
+void Superficie::fijarReservaInferior(double alto) {
+    alto = std::clamp(alto, 0.0, alto_);
+    if (alto == reserva_) return;
+    reserva_ = alto;
+    if (productor_) pendiente_ = true;
+    colocarBarras();
+    update();
 }
 
 QPointF Superficie::origen() const {
@@ -323,13 +332,15 @@ void Superficie::colocarBarras() {
         const QSizeF grande = dibujo_.tamano * zoom_;
         const double grueso = aTwips(grosorBarra());
         conBarraH_ = aPixeles(grande.width()) > aPixeles(ancho_);
-        conBarraV_ = aPixeles(grande.height()) > aPixeles(alto_ - (conBarraH_ ? grueso : 0));
+        conBarraV_ =
+            aPixeles(grande.height()) > aPixeles(alto_ - reserva_ - (conBarraH_ ? grueso : 0));
         if (conBarraV_ && !conBarraH_)
             conBarraH_ = aPixeles(grande.width()) > aPixeles(ancho_ - grueso);
     }
     const int g = grosorBarra();
-    barraH_->setGeometry(0, height() - g, width() - (conBarraV_ ? g : 0), g);
-    barraV_->setGeometry(width() - g, 0, g, height() - (conBarraH_ ? g : 0));
+    const int pie = height() - aPixeles(reserva_);
+    barraH_->setGeometry(0, pie - g, width() - (conBarraV_ ? g : 0), g);
+    barraV_->setGeometry(width() - g, 0, g, pie - (conBarraH_ ? g : 0));
     barraH_->setVisible(conBarraH_);
     barraV_->setVisible(conBarraV_);
     if (!pendiente_) ajustarRecorrido();

@@ -94,8 +94,14 @@ public:
     void acercar(std::optional<QPoint> ancla = std::nullopt);
     void alejar(std::optional<QPoint> ancla = std::nullopt);
     void zoomNormal() { fijarZoom(1); }
-    // Lo que se ve del dibujo, en twips: la superficie menos sus barras.
+    // Lo que se ve del dibujo, en twips: la superficie menos sus barras y
+    // la reserva de abajo.
     QSizeF visibleTwips() const;
+    // Deja libre una franja de `alto` twips al pie de la superficie, para un
+    // panel que la ventana pone encima: el dibujo y su barra horizontal
+    // quedan por encima de ella. Con 0, la superficie entera.
+    void fijarReservaInferior(double alto);
+    double reservaInferior() const { return reserva_; }
     QScrollBar* barraHorizontal() const { return barraH_; }
     QScrollBar* barraVertical() const { return barraV_; }
     // El punto del dibujo (twips, de lo que se desplaza) bajo un píxel.
@@ -140,6 +146,7 @@ private:
 
     double ancho_ = 0;
     double alto_ = 0;
+    double reserva_ = 0;
     double zoom_ = 1;
     Productor productor_;
     double origenZoom_ = 0;

@@ -135,6 +135,25 @@ void Form5::CmdGrafico_Click() {
                 &p.Trabajos2);
 }
 
+std::size_t Form5::pasoInicial() const {
+    return static_cast<std::size_t>(std::max(Combo1->currentIndex(), 0));
+}
+
+void Form5::pasoMostrado(const VistaPaso& vista) {
+    if (!vista.punto || *vista.punto >= puntos_->puntos().size()) return;
+    puntos_->elegir(*vista.punto);
+    if (Form_Puntos* ventana = programa().abierta<Form_Puntos>())
+        ventana->grafico().elegir(*vista.punto);
+}
+
+QString Form5::objetivoDelPaso(const VistaPaso& vista) {
+    const std::vector<PuntoEficiente>& puntos = programa().problema().Eficientes;
+    if (!vista.punto || *vista.punto >= puntos.size()) return {};
+    const PuntoEficiente& punto = puntos[*vista.punto];
+    return QStringLiteral("F medio = %1 · Tmax = %2")
+        .arg(formatoSimpleQt(punto.fmedio), QString::number(punto.tmax));
+}
+
 void Form5::CmdPuntos_Click() {
     const int i = Combo1->currentIndex();
     puntos_->mostrar(ValoresDe(programa().problema().Eficientes.puntos),

@@ -36,6 +36,11 @@ protected:
     void alCancelar() override;
     void problemaCambiado() override;
     void closeEvent(QCloseEvent* e) override;
+    // El paso a paso del diagrama recorre los puntos: abre en el elegido y
+    // el gráfico de puntos destaca el de cada paso.
+    std::size_t pasoInicial() const override;
+    void pasoMostrado(const VistaPaso& vista) override;
+    QString objetivoDelPaso(const VistaPaso& vista) override;
 
 private:
     void crearControles();

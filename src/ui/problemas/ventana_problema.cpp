@@ -94,10 +94,15 @@ void VentanaProblema::verDiagrama(std::initializer_list<const TablaTrabajos*> ta
     diagrama.problema = windowTitle() + QStringLiteral(": ") + NotacionDe(objectName());
     diagrama.objetivo = objetivo;
     // El diagrama puede seguir abierto cuando esta ventana ya no existe.
-    gantt.fijarPasos(pasos_, pasoInicial(),
-                     [ventana = QPointer<VentanaProblema>(this)](const VistaPaso& vista) {
-                         if (ventana) ventana->pasoMostrado(vista);
-                     });
+    const QPointer<VentanaProblema> ventana(this);
+    gantt.fijarPasos(
+        pasos_, pasoInicial(),
+        [ventana](const VistaPaso& vista) {
+            if (ventana) ventana->pasoMostrado(vista);
+        },
+        [ventana](const VistaPaso& vista) {
+            return ventana ? ventana->objetivoDelPaso(vista) : QString();
+        });
     gantt.mostrar();
 }
 

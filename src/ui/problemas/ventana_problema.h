@@ -100,6 +100,12 @@ protected:
     virtual std::size_t pasoInicial() const { return 0; }
     // El diagrama muestra ahora el paso `vista`.
     virtual void pasoMostrado(const VistaPaso& vista) { Q_UNUSED(vista); }
+    // El objetivo que dice la línea de título del diagrama en el paso
+    // `vista`; vacío, el de la solución.
+    virtual QString objetivoDelPaso(const VistaPaso& vista) {
+        Q_UNUSED(vista);
+        return {};
+    }
 
     void closeEvent(QCloseEvent* e) override;
 

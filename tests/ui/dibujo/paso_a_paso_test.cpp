@@ -3,7 +3,10 @@
 // los pasos con los botones, la lista y las teclas.
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,9 +14,18 @@
 
 #include "prueba_problema.h"
 #include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/grafico_gantt.h"
+#include "ui/dibujo/grafico_puntos.h"
 #include "ui/dibujo/panel_pasos.h"
 #include "ui/dibujo/superficie.h"
+#include "ui/problemas/form1.h"
+#include "ui/problemas/form2.h"
+#include "ui/problemas/form3.h"
+#include "ui/problemas/form4.h"
+#include "ui/problemas/form5.h"
 #include "ui/problemas/form6.h"
+#include "ui/problemas/form7.h"
+#include "ui/problemas/form8.h"
 
 namespace cronavel {
 namespace {
@@ -23,14 +35,30 @@ const QByteArray kClasico = "5\r\n12 3\r\n14 11\r\n25 13\r\n9 17\r\n6 15\r\n";
 
 class PasoAPasoTest : public PruebaProblema {
 protected:
-    Form_Gantt& diagramaDel6(const QByteArray& datos = kClasico) {
-        cargar(datos);
-        Form6& f = abrirProblema<Form6>(6);
-        pulsar(f, "CmdResolver");
-        pulsar(f, "CmdGrafico");
+    Form_Gantt& diagrama() {
         Form_Gantt* gantt = programa->abierta<Form_Gantt>();
         if (!gantt) throw std::runtime_error("El diagrama no se abrió");
         return *gantt;
+    }
+    Form_Gantt& diagramaDel6() {
+        cargar(kClasico);
+        Form6& f = abrirProblema<Form6>(6);
+        pulsar(f, "CmdResolver");
+        pulsar(f, "CmdGrafico");
+        return diagrama();
+    }
+    // Escribe un fichero que la ventana `f` abrirá con su "&Abrir".
+    void abrirFichero(QWidget& f, const QByteArray& contenido) {
+        const QString ruta = carpeta.filePath(QStringLiteral("propio.txt"));
+        QFile fichero(ruta);
+        ASSERT_TRUE(fichero.open(QIODevice::WriteOnly));
+        fichero.write(contenido);
+        fichero.close();
+        plataforma.ficherosAbrir = {ruta};
+        pulsar(f, "CmdAbrir");
+    }
+    void escribir(QWidget& f, const char* caja, const QString& texto) {
+        control<QLineEdit>(f, caja)->setText(texto);
     }
     QListView* lista(Form_Gantt& g) { return control<QListView>(g, "Pasos"); }
     QString explicacion(Form_Gantt& g) {
@@ -149,6 +177,233 @@ TEST_F(PasoAPasoTest, LaListaSeCopiaComoTextoConCtrlCYDesdeSuMenu) {
     menu[0]->trigger();
     EXPECT_EQ(portapapeles->text().toStdString(), esperado.toStdString());
 }
+
+// Las barras de cada máquina (trabajo, inicio, fin), sin su orden ni su realce.
+std::vector<std::vector<std::tuple<int, long long, long long>>> Barras(const Gantt& g) {
+    std::vector<std::vector<std::tuple<int, long long, long long>>> r;
+    for (const auto& maquina : g.maquinas) {
+        auto& barras = r.emplace_back();
+        for (const BarraGantt& b : maquina) barras.emplace_back(b.trabajo, b.inicio, b.fin);
+        std::sort(barras.begin(), barras.end());
+    }
+    return r;
+}
+
+std::vector<int> Destacados(const Gantt& g) {
+    std::vector<int> r;
+    for (const auto& maquina : g.maquinas)
+        for (const BarraGantt& b : maquina)
+            if (b.destacada) r.push_back(b.trabajo);
+    return r;
+}
+
+TEST_F(PasoAPasoTest, CadaPasoMuestraLoConstruidoConElTrabajoColocadoDestacado) {
+    Form_Gantt& g = diagramaDel6();
+    const Gantt resuelto = g.grafico().gantt();
+    pulsar(g, "CmdPasos");
+    // Primer paso: solo el trabajo 1, en el último puesto.
+    EXPECT_EQ(g.grafico().gantt().maquinas,
+              (std::vector<std::vector<BarraGantt>>{{{1, 54, 66, std::nullopt, true}},
+                                                    {{1, 66, 69, std::nullopt, true}}}));
+    pulsar(g, "CmdSiguiente");
+    EXPECT_EQ(g.grafico().gantt().maquinas,
+              (std::vector<std::vector<BarraGantt>>{
+                  {{5, 0, 6, std::nullopt, true}, {1, 54, 66, std::nullopt, false}},
+                  {{5, 6, 21, std::nullopt, true}, {1, 66, 69, std::nullopt, false}}}));
+    // El título y la escala son los del resuelto en todos los pasos.
+    EXPECT_EQ(g.grafico().gantt().problema, resuelto.problema);
+    EXPECT_EQ(g.grafico().gantt().objetivo, "Cmax = 69");
+    EXPECT_EQ(g.grafico().gantt().horizonte, 69);
+
+    pulsar(g, "CmdFinal");
+    EXPECT_EQ(Barras(g.grafico().gantt()), Barras(resuelto));
+    EXPECT_EQ(Destacados(g.grafico().gantt()), (std::vector<int>{3, 3}));
+
+    // Al cerrar el panel vuelve el diagrama resuelto, tal cual.
+    pulsar(g, "CmdPasos");
+    EXPECT_EQ(g.grafico().gantt(), resuelto);
+}
+
+TEST_F(PasoAPasoTest, ConElPanelAbiertoElDiagramaCabeEncimaDeEl) {
+    Form_Gantt& g = diagramaDel6();
+    const QSizeF entero = g.superficie().visibleTwips();
+    pulsar(g, "CmdPasos");
+    const QWidget* panel = control<QWidget>(g, "PanelPasos");
+    EXPECT_EQ(panel->geometry().bottom(), g.superficie().geometry().bottom());
+    EXPECT_EQ(aPixeles(g.superficie().visibleTwips().height()),
+              aPixeles(entero.height()) - panel->height());
+    // Lo más bajo del dibujo queda por encima del panel.
+    double abajo = 0;
+    for (const Primitiva& p : g.superficie().primitivas())
+        abajo = std::max({abajo, p.desde.y(), p.hasta.y()});
+    EXPECT_LE(aPixeles(abajo), g.superficie().height() - panel->height());
+    pulsar(g, "CmdPasos");
+    EXPECT_EQ(g.superficie().visibleTwips(), entero);
+}
+
+TEST_F(PasoAPasoTest, SinPasosElBotonNoSeHabilitaYResolverOtraVezLosCambia) {
+    cargar(kClasico);
+    Form6& f = abrirProblema<Form6>(6);
+    pulsar(f, "CmdResolver");
+    pulsar(f, "CmdGrafico");
+    Form_Gantt& g = diagrama();
+    pulsar(g, "CmdPasos");
+    ASSERT_EQ(lineas(g).size(), 5);
+    // Otros datos con el diagrama abierto: los resultados se apagan y el
+    // diagrama que se pida después trae los pasos nuevos.
+    cargar("2\r\n1 2\r\n3 1\r\n");
+    pulsar(f, "CmdResolver");
+    pulsar(f, "CmdGrafico");
+    EXPECT_FALSE(g.conPanel());
+    pulsar(g, "CmdPasos");
+    EXPECT_EQ(lineas(g).size(), 2);
+
+    // Un diagrama pedido sin pasos (otro problema ya cargado y sin
+    // resolver no llega aquí): el botón queda apagado.
+    g.fijarPasos(nullptr, 0);
+    EXPECT_FALSE(control<QPushButton>(g, "CmdPasos")->isEnabled());
+    EXPECT_FALSE(g.conPanel());
+}
+
+TEST_F(PasoAPasoTest, ElProblema5RecorreLosPuntosYDestacaElDeCadaPaso) {
+    cargar("4\r\n4 1\r\n3 2\r\n2 3\r\n1 4\r\n");
+    Form5& f = abrirProblema<Form5>(5);
+    pulsar(f, "CmdResolver");
+    auto* combo = control<QComboBox>(f, "Combo1");
+    ASSERT_GE(combo->count(), 2);
+    combo->setCurrentIndex(1);
+    pulsar(f, "CmdPuntos");
+    pulsar(f, "CmdGrafico");
+    Form_Gantt& g = diagrama();
+    const Gantt elegido = g.grafico().gantt();
+    pulsar(g, "CmdPasos");
+    // Abre en el punto elegido, con su planificación entera.
+    EXPECT_EQ(fila(g), 1);
+    EXPECT_EQ(Barras(g.grafico().gantt()), Barras(elegido));
+    EXPECT_EQ(g.grafico().gantt().objetivo, elegido.objetivo);
+    GraficoPuntos* puntos = f.findChild<GraficoPuntos*>();
+    ASSERT_NE(puntos, nullptr);
+    pulsar(g, "CmdInicio");
+    EXPECT_EQ(puntos->elegido(), std::optional<std::size_t>(0));
+    EXPECT_NE(g.grafico().gantt().objetivo, elegido.objetivo);
+    // Al cerrar el panel, el gráfico vuelve al punto elegido.
+    pulsar(g, "CmdPasos");
+    EXPECT_EQ(puntos->elegido(), std::optional<std::size_t>(1));
+    EXPECT_EQ(g.grafico().gantt(), elegido);
+}
+
+// Cada problema: resolverlo en su ventana y pedir el diagrama.
+struct CasoProblema {
+    const char* nombre;
+    std::function<void(PasoAPasoTest&)> resolver;
+};
+
+class PasoAPasoProblemaTest : public PasoAPasoTest,
+                              public ::testing::WithParamInterface<CasoProblema> {
+public:
+    using PasoAPasoTest::abrirFichero;
+    using PasoAPasoTest::abrirProblema;
+    using PasoAPasoTest::cargar;
+    using PasoAPasoTest::escribir;
+    using PasoAPasoTest::plataforma;
+    using PasoAPasoTest::pulsar;
+};
+
+TEST_P(PasoAPasoProblemaTest, ElUltimoPasoEsElDiagramaResuelto) {
+    GetParam().resolver(*this);
+    ASSERT_TRUE(plataforma.mensajes.empty());
+    Form_Gantt& g = diagrama();
+    const Gantt resuelto = g.grafico().gantt();
+    ASSERT_TRUE(control<QPushButton>(g, "CmdPasos")->isEnabled());
+    pulsar(g, "CmdPasos");
+    ASSERT_TRUE(g.conPanel());
+    EXPECT_GE(lineas(g).size(), 1);
+    EXPECT_FALSE(explicacion(g).isEmpty());
+    pulsar(g, "CmdFinal");
+    EXPECT_EQ(Barras(g.grafico().gantt()), Barras(resuelto));
+    EXPECT_EQ(g.grafico().gantt().horizonte, resuelto.horizonte);
+    pulsar(g, "CmdPasos");
+    EXPECT_EQ(g.grafico().gantt(), resuelto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problemas, PasoAPasoProblemaTest,
+    ::testing::Values(CasoProblema{"Lawler",
+                                   [](PasoAPasoTest& t) {
+                                       auto& p = static_cast<PasoAPasoProblemaTest&>(t);
+                                       p.cargar("3\r\n4 10\r\n2 5\r\n1 6\r\n");
+                                       Form1& f = p.abrirProblema<Form1>(1);
+                                       p.abrirFichero(f, "3\r\n1 2\r\n2 3\r\n");
+                                       p.pulsar(f, "CmdResolver");
+                                       p.pulsar(f, "CmdGrafico");
+                                   }},
+                      CasoProblema{"Cadenas",
+                                   [](PasoAPasoTest& t) {
+                                       auto& p = static_cast<PasoAPasoProblemaTest&>(t);
+                                       p.cargar("5\r\n4 20\r\n6 20\r\n1 20\r\n5 20\r\n10 20\r\n");
+                                       p.plataforma.textos = {"2"};
+                                       Form2& f = p.abrirProblema<Form2>(2);
+                                       p.escribir(f, "Caja(1)", "1 2 3");
+                                       p.escribir(f, "Caja(2)", "4 5");
+                                       p.pulsar(f, "CmdResolver");
+                                       p.pulsar(f, "CmdGrafico");
+                                   }},
+                      CasoProblema{"SinRetraso",
+                                   [](PasoAPasoTest& t) {
+                                       auto& p = static_cast<PasoAPasoProblemaTest&>(t);
+                                       p.cargar("3\r\n2 10\r\n3 10\r\n1 1\r\n");
+                                       Form3& f = p.abrirProblema<Form3>(3);
+                                       p.pulsar(f, "CmdResolver");
+                                       p.pulsar(f, "CmdGrafico");
+                                   }},
+                      CasoProblema{"ConDelta",
+                                   [](PasoAPasoTest& t) {
+                                       auto& p = static_cast<PasoAPasoProblemaTest&>(t);
+                                       p.cargar("3\r\n3 6\r\n5 2\r\n1 4\r\n");
+                                       Form4& f = p.abrirProblema<Form4>(4);
+                                       p.escribir(f, "Text1", "4");
+                                       p.pulsar(f, "CmdResolver");
+                                       p.pulsar(f, "CmdGrafico");
+                                   }},
+                      CasoProblema{"PuntosEficientes",
+                                   [](PasoAPasoTest& t) {
+                                       auto& p = static_cast<PasoAPasoProblemaTest&>(t);
+                                       p.cargar("4\r\n4 1\r\n3 2\r\n2 3\r\n1 4\r\n");
+                                       Form5& f = p.abrirProblema<Form5>(5);
+                                       p.pulsar(f, "CmdResolver");
+                                       // El último paso es el último punto: se elige ese.
+                                       auto* combo = f.findChild<QComboBox*>("Combo1");
+                                       combo->setCurrentIndex(combo->count() - 1);
+                                       p.pulsar(f, "CmdGrafico");
+                                   }},
+                      CasoProblema{"Johnson",
+                                   [](PasoAPasoTest& t) {
+                                       auto& p = static_cast<PasoAPasoProblemaTest&>(t);
+                                       p.cargar(kClasico);
+                                       Form6& f = p.abrirProblema<Form6>(6);
+                                       p.pulsar(f, "CmdResolver");
+                                       p.pulsar(f, "CmdGrafico");
+                                   }},
+                      CasoProblema{"TresMaquinas",
+                                   [](PasoAPasoTest& t) {
+                                       auto& p = static_cast<PasoAPasoProblemaTest&>(t);
+                                       Form7& f = p.abrirProblema<Form7>(7);
+                                       p.abrirFichero(f, "3\r\n4 1 3\r\n2 2 5\r\n3 1 1\r\n");
+                                       p.pulsar(f, "CmdResolver");
+                                       p.pulsar(f, "CmdGrafico");
+                                   }},
+                      CasoProblema{"Jackson",
+                                   [](PasoAPasoTest& t) {
+                                       auto& p = static_cast<PasoAPasoProblemaTest&>(t);
+                                       p.cargar("4\r\n1 0\r\n0 1\r\n10 10\r\n1 1\r\n");
+                                       Form8& f = p.abrirProblema<Form8>(8);
+                                       for (const char* caja : {"Text1", "Text2", "Text3", "Text4"})
+                                           p.escribir(f, caja, "1");
+                                       p.plataforma.textos = {"1", "2", "3", "4"};
+                                       p.pulsar(f, "CmdResolver");
+                                       p.pulsar(f, "CmdGrafico");
+                                   }}),
+    [](const ::testing::TestParamInfo<CasoProblema>& info) { return info.param.nombre; });
 
 }  // namespace
 }  // namespace cronavel
