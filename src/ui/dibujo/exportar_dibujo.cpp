@@ -23,6 +23,8 @@ namespace {
 
 // Las letras del papel no bajan de este tamaño.
 constexpr double kPuntosMinimos = 8;
+// La letra del texto que sigue al dibujo en el papel.
+constexpr double kPuntosAnexo = 9;
 // El ancho mayor de una imagen, en píxeles.
 constexpr int kAnchoImagen = 16384;
 
@@ -42,7 +44,34 @@ bool pintarPaginas(QPainter& pintor, const Superficie& superficie, QSizeF papel,
     return true;
 }
 
-bool escribirPdf(const Superficie& superficie, QIODevice& destino, const QString& titulo) {
+// Pinta `texto` en páginas nuevas, renglón a renglón, partiendo los que no
+// caben a lo ancho.
+bool pintarAnexo(QPainter& pintor, const QString& texto, QSizeF papel,
+                 const std::function<bool()>& nuevaPagina) {
+    if (texto.isEmpty()) return true;
+    if (!nuevaPagina()) return false;
+    QFont letra = pintor.font();
+    letra.setPointSizeF(kPuntosAnexo);
+    pintor.setFont(letra);
+    pintor.setPen(Qt::black);
+    const QRect pagina(QPoint(0, 0), tamanoTwips(papel.width(), papel.height()));
+    pintor.setClipRect(pagina);
+    int y = 0;
+    for (const QString& renglon : texto.split(u'\n')) {
+        const QRect caja = pintor.boundingRect(QRect(0, 0, pagina.width(), pagina.height()),
+                                               Qt::TextWordWrap, renglon.isEmpty() ? " " : renglon);
+        if (y > 0 && y + caja.height() > pagina.height()) {
+            if (!nuevaPagina()) return false;
+            y = 0;
+        }
+        pintor.drawText(QRect(0, y, pagina.width(), caja.height()), Qt::TextWordWrap, renglon);
+        y += caja.height();
+    }
+    return true;
+}
+
+bool escribirPdf(const Superficie& superficie, QIODevice& destino, const QString& titulo,
+                 const QString& anexo) {
     QPdfWriter pdf(&destino);
     pdf.setTitle(titulo);
     pdf.setCreator(QStringLiteral("Cronavel"));
@@ -51,7 +80,9 @@ bool escribirPdf(const Superficie& superficie, QIODevice& destino, const QString
     QPainter pintor;
     if (!pintor.begin(&pdf)) return false;
     const QSizeF papel(aTwips(pdf.width()), aTwips(pdf.height()));
-    const bool pintado = pintarPaginas(pintor, superficie, papel, [&pdf] { return pdf.newPage(); });
+    const auto nueva = [&pdf] { return pdf.newPage(); };
+    const bool pintado =
+        pintarPaginas(pintor, superficie, papel, nueva) && pintarAnexo(pintor, anexo, papel, nueva);
     return pintor.end() && pintado;
 }
 
@@ -152,14 +183,14 @@ QImage imagenDibujo(const Superficie& superficie) {
 }
 
 Resultado<> guardarDibujo(const Superficie& superficie, const FormatoDibujo& destino,
-                          const QString& titulo) {
+                          const QString& titulo, const QString& anexo) {
     // El fichero se compone en memoria y se escribe de una vez: un fallo del
     // disco se detecta y se explica igual que en los demás ficheros.
     QBuffer contenido;
     contenido.open(QIODevice::WriteOnly);
     const bool compuesto =
         destino.formato == "PDF"
-            ? escribirPdf(superficie, contenido, titulo)
+            ? escribirPdf(superficie, contenido, titulo, anexo)
             : imagenDibujo(superficie).save(&contenido, destino.formato.constData());
     if (!compuesto)
         return Rechazo{QCoreApplication::translate("Dibujo", "no se ha podido componer el dibujo")
@@ -171,13 +202,14 @@ void copiarDibujo(const Superficie& superficie) {
     QGuiApplication::clipboard()->setImage(imagenDibujo(superficie));
 }
 
-bool imprimirDibujo(const Superficie& superficie, QPrinter& impresora) {
+bool imprimirDibujo(const Superficie& superficie, QPrinter& impresora, const QString& anexo) {
     impresora.setResolution(resolucionPantalla());
     QPainter pintor;
     if (!pintor.begin(&impresora)) return false;
     const QSizeF papel(aTwips(impresora.width()), aTwips(impresora.height()));
+    const auto nueva = [&impresora] { return impresora.newPage(); };
     const bool pintado =
-        pintarPaginas(pintor, superficie, papel, [&impresora] { return impresora.newPage(); });
+        pintarPaginas(pintor, superficie, papel, nueva) && pintarAnexo(pintor, anexo, papel, nueva);
     return pintor.end() && pintado;
 }
 

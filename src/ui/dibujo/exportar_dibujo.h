@@ -59,15 +59,19 @@ Resultado<FormatoDibujo> FormatoDeFichero(const QString& ruta);
 QImage imagenDibujo(const Superficie& superficie);
 
 // Escribe el dibujo de una vez, como EscribirFichero (un fallo deja el
-// fichero que había y trae su causa). `titulo` es el del documento PDF.
+// fichero que había y trae su causa). `titulo` es el del documento PDF. Un
+// PDF lleva `anexo`, si lo hay, en las páginas que siguen al dibujo: un
+// texto de renglones (los largos se parten) con letra de 9 puntos; una
+// imagen lleva solo el dibujo.
 Resultado<> guardarDibujo(const Superficie& superficie, const FormatoDibujo& destino,
-                          const QString& titulo);
+                          const QString& titulo, const QString& anexo = {});
 
 // Deja el dibujo en el portapapeles como imagen.
 void copiarDibujo(const Superficie& superficie);
 
 // Imprime el dibujo en las páginas del papel que tenga la impresora.
 // Devuelve false si la impresora no admite el trabajo.
-bool imprimirDibujo(const Superficie& superficie, QPrinter& impresora);
+// Con `anexo`, como en el PDF.
+bool imprimirDibujo(const Superficie& superficie, QPrinter& impresora, const QString& anexo = {});
 
 }  // namespace cronavel

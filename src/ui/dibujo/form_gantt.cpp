@@ -54,9 +54,9 @@ Form_Gantt::Form_Gantt(Programa& programa)
         tr("&Volver"));
     conectar(CmdVolver, &Form_Gantt::CmdVolver_Click);
     grafico_ = new GraficoGantt(*Picture1, ColoresDelPrograma(programa));
-    crearPasoAPaso(ancho, alto);
     // El diagrama se guarda, se copia y se imprime desde su menú contextual.
-    new MenuDibujo(*Picture1, programa.plataforma());
+    auto* menu = new MenuDibujo(*Picture1, programa.plataforma());
+    crearPasoAPaso(*menu);
     resize(cliente);
 }
 

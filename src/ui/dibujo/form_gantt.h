@@ -30,6 +30,7 @@ class QPushButton;
 namespace cronavel {
 
 class GraficoGantt;
+class MenuDibujo;
 class PanelPasos;
 class Superficie;
 
@@ -69,7 +70,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
-    void crearPasoAPaso(double ancho, double alto);
+    // El botón y el panel; con el panel abierto, el PDF y la impresión
+    // llevan los pasos tras el diagrama.
+    void crearPasoAPaso(MenuDibujo& menu);
     void mostrarPaso(std::size_t k);
     // Con `devolverResuelto`, el diagrama vuelve al programa resuelto.
     void cerrarPanel(bool devolverResuelto);

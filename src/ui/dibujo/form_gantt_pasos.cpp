@@ -9,6 +9,7 @@
 #include "ui/base/programa.h"
 #include "ui/dibujo/form_gantt.h"
 #include "ui/dibujo/grafico_gantt.h"
+#include "ui/dibujo/menu_dibujo.h"
 #include "ui/dibujo/panel_pasos.h"
 #include "ui/dibujo/superficie.h"
 
@@ -40,9 +41,7 @@ Gantt GanttDelPaso(const VistaPaso& vista, const Gantt& resuelto) {
 
 }  // namespace
 
-void Form_Gantt::crearPasoAPaso(double ancho, double alto) {
-    Q_UNUSED(ancho);
-    Q_UNUSED(alto);
+void Form_Gantt::crearPasoAPaso(MenuDibujo& menu) {
     // El botón va a la derecha de "&Volver", en la franja libre bajo el
     // diagrama; el panel ocupa el pie del diagrama, que mientras está
     // abierto se dibuja entero por encima de él. Ni el diagrama ni "&Volver"
@@ -68,6 +67,10 @@ void Form_Gantt::crearPasoAPaso(double ancho, double alto) {
     connect(panel_, &PanelPasos::pasoCambiado, this,
             [this](std::size_t k) { protegido([this, k] { mostrarPaso(k); }); });
     Picture1->installEventFilter(this);
+    menu.fijarAnexo([this] {
+        return panel_->isHidden() ? QString()
+                                  : tr("Pasos") + QStringLiteral("\n\n") + panel_->texto();
+    });
 }
 
 void Form_Gantt::fijarPasos(std::shared_ptr<const Pasos> pasos, std::size_t inicial,

@@ -38,6 +38,8 @@ MenuDibujo::MenuDibujo(Superficie& superficie, Plataforma& plataforma, Qt::Short
 
 QWidget* MenuDibujo::ventana() const { return superficie_.window(); }
 
+QString MenuDibujo::anexo() const { return anexo_ ? anexo_() : QString(); }
+
 void MenuDibujo::guardar() {
     const auto elegida = plataforma_.ficheroGuardar(ventana(), dialogo_);
     if (!elegida) return;
@@ -46,7 +48,8 @@ void MenuDibujo::guardar() {
         plataforma_.avisar(ventana(), QString::fromStdString(destino.rechazo().motivo));
         return;
     }
-    if (const auto guardado = guardarDibujo(superficie_, *destino, ventana()->windowTitle());
+    if (const auto guardado =
+            guardarDibujo(superficie_, *destino, ventana()->windowTitle(), anexo());
         !guardado)
         AvisarFalloEscritura(plataforma_, ventana(), destino->ruta, guardado.rechazo());
 }
@@ -58,7 +61,7 @@ void MenuDibujo::imprimir() {
     impresora.setDocName(ventana()->windowTitle());
     impresora.setPageLayout(PaginaA4());
     if (!plataforma_.dialogoImprimir(ventana(), impresora)) return;
-    if (!imprimirDibujo(superficie_, impresora))
+    if (!imprimirDibujo(superficie_, impresora, anexo()))
         plataforma_.avisar(ventana(), tr("No se puede imprimir el dibujo."), Icono::Ninguno);
 }
 

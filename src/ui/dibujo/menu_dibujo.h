@@ -9,6 +9,7 @@
 // donde Ctrl+C ya copia otras cosas).
 
 #include <QObject>
+#include <functional>
 
 #include "ui/plataforma/plataforma.h"
 
@@ -27,13 +28,18 @@ public:
     void copiar();
     void imprimir();
 
+    // El texto que un PDF o la impresión llevan tras el dibujo (vacío: nada).
+    void fijarAnexo(std::function<QString()> anexo) { anexo_ = std::move(anexo); }
+
 private:
     QWidget* ventana() const;
+    QString anexo() const;
 
     Superficie& superficie_;
     Plataforma& plataforma_;
     // El diálogo común de este dibujo, que se conserva de un uso al siguiente.
     DialogoFichero dialogo_;
+    std::function<QString()> anexo_;
 };
 
 }  // namespace cronavel

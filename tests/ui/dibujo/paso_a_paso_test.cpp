@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "prueba_problema.h"
@@ -176,6 +178,51 @@ TEST_F(PasoAPasoTest, LaListaSeCopiaComoTextoConCtrlCYDesdeSuMenu) {
     EXPECT_EQ(menu[0]->text(), "&Copiar los pasos");
     menu[0]->trigger();
     EXPECT_EQ(portapapeles->text().toStdString(), esperado.toStdString());
+}
+
+QString SalidaDe(const QString& programa, const QStringList& argumentos) {
+    QProcess proceso;
+    proceso.start(programa, argumentos);
+    if (!proceso.waitForFinished(30000) || proceso.exitCode() != 0)
+        ADD_FAILURE() << programa.toStdString() << " falló";
+    return QString::fromUtf8(proceso.readAllStandardOutput());
+}
+
+TEST_F(PasoAPasoTest, ElPdfLlevaLosPasosTrasElDiagramaSoloConElPanelAbierto) {
+    Form_Gantt& g = diagramaDel6();
+    auto* guardar = g.superficie().findChild<QAction*>("mnuGuardarImagen");
+    ASSERT_NE(guardar, nullptr);
+    const QString solo = carpeta.filePath("solo.pdf");
+    plataforma.ficherosGuardar.push_back(solo);
+    guardar->trigger();
+    EXPECT_TRUE(SalidaDe("pdfinfo", {solo}).contains(QRegularExpression("Pages:\\s+1\\n")));
+
+    pulsar(g, "CmdPasos");
+    const QString conPasos = carpeta.filePath("pasos.pdf");
+    plataforma.ficherosGuardar.push_back(conPasos);
+    guardar->trigger();
+    ASSERT_TRUE(plataforma.mensajes.empty());
+    const QString info = SalidaDe("pdfinfo", {conPasos});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("842 x 595 pts (A4)")) << info.toStdString();
+    // pdftotext junta los renglones; basta con ver que están todos, en orden.
+    const QString pasos = SalidaDe("pdftotext", {"-f", "2", "-l", "2", conPasos, "-"}).simplified();
+    EXPECT_TRUE(pasos.startsWith("Pasos")) << pasos.toStdString();
+    qsizetype desde = 0;
+    for (const QString& linea : lineas(g)) {
+        desde = pasos.indexOf(linea, desde);
+        EXPECT_GE(desde, 0) << linea.toStdString();
+    }
+    // Letra de 9 puntos: la caja de cada palabra, en puntos, pasa de 8.
+    const QString cajas = SalidaDe("pdftotext", {"-bbox", "-f", "2", "-l", "2", conPasos, "-"});
+    static const QRegularExpression kPalabra(
+        R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">)re");
+    int contadas = 0;
+    for (auto it = kPalabra.globalMatch(cajas); it.hasNext(); ++contadas) {
+        const auto m = it.next();
+        EXPECT_GE(m.captured(2).toDouble() - m.captured(1).toDouble(), 8);
+    }
+    EXPECT_GT(contadas, 50);
 }
 
 // Las barras de cada máquina (trabajo, inicio, fin), sin su orden ni su realce.
