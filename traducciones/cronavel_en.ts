@@ -653,6 +653,14 @@
         <source>&amp;Volver</source>
         <translation>&amp;Back</translation>
     </message>
+    <message>
+        <source>Paso a &amp;paso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>cronavel::Form_Puntos</name>
@@ -958,6 +966,37 @@
     <message>
         <source>Tiempo de finalización</source>
         <translation>Completion time</translation>
+    </message>
+</context>
+<context>
+    <name>cronavel::PanelPasos</name>
+    <message>
+        <source>&amp;Inicio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Anterior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Siguiente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pasos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explicación</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copiar los pasos</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

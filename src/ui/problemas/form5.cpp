@@ -150,7 +150,7 @@ QString Form5::objetivoDelPaso(const VistaPaso& vista) {
     const std::vector<PuntoEficiente>& puntos = programa().problema().Eficientes;
     if (!vista.punto || *vista.punto >= puntos.size()) return {};
     const PuntoEficiente& punto = puntos[*vista.punto];
-    return QStringLiteral("F medio = %1 · Tmax = %2")
+    return tr("F medio = %1 · Tmax = %2")
         .arg(formatoSimpleQt(punto.fmedio), QString::number(punto.tmax));
 }
 
