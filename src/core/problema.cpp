@@ -10,6 +10,7 @@ void CargarProblema(Problema& p, ProblemaNuevo nuevo) {
     if (nuevo.trabajos2) p.Trabajos2 = std::move(*nuevo.trabajos2);
     if (nuevo.trabajos3) p.Trabajos3 = std::move(*nuevo.trabajos3);
     if (nuevo.fijaHayDatos) p.HayDatos = true;
+    p.Rutas.reset();
 }
 
 }  // namespace cronavel

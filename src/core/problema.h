@@ -11,6 +11,7 @@
 #include "core/generador.h"
 #include "core/matriz_arcos.h"
 #include "core/punto_eficiente.h"
+#include "core/rutas.h"
 #include "core/trabajo.h"
 
 namespace cronavel {
@@ -23,6 +24,10 @@ struct Problema {
     std::string NombreFichero;    // sin carpeta
     Entero NumCadenas = 0;        // cadenas del problema 2
     std::vector<Cadena> Cadenas;  // las del último "&Resolver" del problema 2, en su orden
+    // Las trayectorias del último "&Resolver" del problema 8 con estos
+    // trabajos; la práctica las usa, porque la ventana las pregunta al
+    // resolver y no las guarda.
+    std::optional<RutasJ2> Rutas;
     // Puntos eficientes del problema 5, en el orden en que se hallaron.
     PuntosEficientes Eficientes;
     Generador generador;
@@ -60,7 +65,8 @@ struct ProblemaNuevo {
 
 // Sustituye el problema cargado por `nuevo`: sus tablas, con las que cambia
 // NumTrabajos, y HayDatos si `nuevo` lo fija. Las tablas que no trae y
-// NombreFichero quedan como estaban.
+// NombreFichero quedan como estaban; las trayectorias del problema 8, que
+// eran de los trabajos de antes, se olvidan.
 void CargarProblema(Problema& p, ProblemaNuevo nuevo);
 
 }  // namespace cronavel

@@ -202,6 +202,7 @@ Resultado<Entero> ResolverJackson(Problema& p, const RutasJ2& rutas, PasosJackso
         }
     EscribirTramos(p, p.Trabajos, programa->maquinas[0]);
     EscribirTramos(p, p.Trabajos2, programa->maquinas[1]);
+    p.Rutas = rutas;
     return static_cast<Entero>(programa->cmax);
 }
 

@@ -20,18 +20,11 @@
 
 #include "core/problema.h"
 #include "core/resultado.h"
+#include "core/rutas.h"
 #include "solvers/johnson.h"
 #include "solvers/taller.h"
 
 namespace cronavel {
-
-// Los números de trabajo de cada trayectoria, en el orden en que se dieron.
-struct RutasJ2 {
-    std::vector<Entero> ListaM1;    // solo la máquina 1
-    std::vector<Entero> ListaM2;    // solo la máquina 2
-    std::vector<Entero> ListaM1M2;  // la máquina 1 y después la 2
-    std::vector<Entero> ListaM2M1;  // la máquina 2 y después la 1
-};
 
 // Reordena `lista` de modo que crezcan los fines de sus trabajos en
 // `tramos` (el del trabajo j en tramos[j - 1]); a igual fin se conserva el
@@ -61,8 +54,8 @@ Resultado<ProgramaTaller> ReglaJackson(const std::vector<TiemposF2>& tiempos, Ru
 // valen lo rechaza sin cambiar nada; si no, restablece la tabla A, crea la
 // tabla B con una fila por trabajo que pasa por la máquina 2 (la fila j es
 // la del trabajo j; las demás, a cero), escribe los tiempos de las dos
-// máquinas, las deja ordenadas por fin y devuelve el makespan. Con `pasos`,
-// como ReglaJackson.
+// máquinas, las deja ordenadas por fin, guarda las rutas en p.Rutas y
+// devuelve el makespan. Con `pasos`, como ReglaJackson.
 Resultado<Entero> ResolverJackson(Problema& p, const RutasJ2& rutas, PasosJackson* pasos = nullptr);
 
 }  // namespace cronavel

@@ -274,4 +274,12 @@ Resultado<CadenasEscritas> CadenasDeLaTabla(const Problema& p) {
     return cadenas;
 }
 
+Resultado<RutasJ2> RutasDelProblema(const Problema& p) {
+    if (!p.Rutas)
+        return faltanDatos(
+            "No hay trayectorias para estos trabajos: escríbalas y resuelva el problema 8 en su "
+            "ventana antes de practicar con él.");
+    return *p.Rutas;
+}
+
 }  // namespace cronavel

@@ -90,4 +90,8 @@ Resultado<Evaluacion> EvaluarSecuencia(const Problema& p, const Practica& practi
 // resolver el problema 2 con estos trabajos, o tras cargar otros.
 Resultado<CadenasEscritas> CadenasDeLaTabla(const Problema& p);
 
+// Las trayectorias de la última resolución del problema 8 con estos trabajos
+// (p.Rutas), o un rechazo si no las hay.
+Resultado<RutasJ2> RutasDelProblema(const Problema& p);
+
 }  // namespace cronavel

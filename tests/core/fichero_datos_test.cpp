@@ -143,6 +143,7 @@ TEST(ProblemaDeDatosTest, NumeraPorFilaYBorraTiempos) {
     Problema p;
     p.Trabajos2.recrear(4);
     p.NombreFichero = "previo.in";
+    p.Rutas = RutasJ2{{1}, {}, {}, {}};
     CargarProblema(p, ProblemaDeDatos({{9, 4, 10, 3, 8, 1, 1}}));
     EXPECT_EQ(p.NumTrabajos(), 1);
     EXPECT_EQ(p.Trabajos[1], (Trabajo{1, 4, 10, 0, 0, 0, 0}));
@@ -151,6 +152,8 @@ TEST(ProblemaDeDatosTest, NumeraPorFilaYBorraTiempos) {
     EXPECT_TRUE(p.HayDatos);
     EXPECT_EQ(p.Trabajos2.filas(), 4);
     EXPECT_EQ(p.NombreFichero, "previo.in");
+    // Las trayectorias del problema 8 eran de los trabajos de antes.
+    EXPECT_FALSE(p.Rutas);
 }
 
 }  // namespace

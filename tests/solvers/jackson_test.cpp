@@ -35,6 +35,8 @@ TEST(ReglaJacksonTest, EjemploConUnTrabajoPorTrayectoria) {
     EXPECT_EQ(p.Trabajos2[1], Trabajo{});
     EXPECT_EQ(p.Trabajos2[4], (Trabajo{3, 10, 0, 10, 20, 0, 0}));
     EXPECT_EQ(p.Trabajos[3], (Trabajo{1, 1, 0, 10, 11, 0, 0}));
+    // Las guarda para practicar con ellas.
+    EXPECT_EQ(p.Rutas, (RutasJ2{{1}, {2}, {3}, {4}}));
 }
 
 TEST(MaquinasVisitadasTest, CadaTrayectoriaMarcaSusMaquinas) {
@@ -265,12 +267,14 @@ TEST_P(RechazoJacksonTest, RechazaSinTocarLasTablas) {
     Problema p = cargarF2(c.tiempos);
     p.Trabajos2.recrear(1);
     p.Trabajos2[1].fin = 9;  // de una resolución anterior
+    p.Rutas = RutasJ2{{1}, {}, {}, {}};
     const Problema antes = p;
     const auto r = ResolverJackson(p, c.rutas);
     ASSERT_FALSE(r);
     EXPECT_NE(r.rechazo().motivo.find(c.motivo), std::string::npos) << r.rechazo().motivo;
     EXPECT_EQ(p.Trabajos, antes.Trabajos);
     EXPECT_EQ(p.Trabajos2, antes.Trabajos2);
+    EXPECT_EQ(p.Rutas, antes.Rutas);
 }
 
 const std::vector<TiemposF2> kTres{{1, 2}, {3, 4}, {5, 6}};

@@ -194,6 +194,20 @@ TEST(CadenasDeLaTablaTest, LasQueDejoLaUltimaResolucionDelProblema2) {
               "ventana antes de practicar con él.");
 }
 
+TEST(RutasDelProblemaTest, LasDeLaUltimaResolucionDelProblema8) {
+    Problema p = cargarF2({{1, 0}, {0, 1}, {10, 10}, {1, 1}});
+    const auto sin = RutasDelProblema(p);
+    ASSERT_FALSE(sin);
+    EXPECT_EQ(sin.rechazo().motivo,
+              "No hay trayectorias para estos trabajos: escríbalas y resuelva el problema 8 en "
+              "su ventana antes de practicar con él.");
+    const RutasJ2 rutas{{1}, {2}, {3}, {4}};
+    ASSERT_TRUE(ResolverJackson(p, rutas));
+    const auto leidas = RutasDelProblema(p);
+    ASSERT_TRUE(leidas) << leidas.rechazo().motivo;
+    EXPECT_EQ(*leidas, rutas);
+}
+
 TEST(EvaluarSecuenciaTest, ElProblema2MarcaLaCadenaYLaPosicionComoSuResolutor) {
     Problema p = cargar({{2, 0}, {3, 0}, {1, 0}, {4, 0}, {2, 0}});
     const CadenasEscritas cadenas{{4, 1}, {3}, {5, 2}};
