@@ -17,6 +17,7 @@
 #include "ui/ficheros/util.h"
 #include "ui/principal/ayuda.h"
 #include "ui/principal/despacho.h"
+#include "ui/problemas/form_practica.h"
 #include "ui/ventanas/form_datos.h"
 #include "ui/ventanas/frmAbout.h"
 
@@ -175,6 +176,13 @@ void Form_principal::crearMenu() {
             &Form_principal::mnuOpcionesBloc_Click);
     opciones->addSeparator()->setObjectName(QStringLiteral("mnuSeparador1"));
     entrada("mnuAcerca", tr("A&cerca de..."), &Form_principal::mnuAcerca_Click);
+    // Practicar va entre Opciones y Ayuda.
+    QMenu* practicar = barraMenu()->addMenu(tr("&Practicar"));
+    practicar->setObjectName(QStringLiteral("mnuPracticar"));
+    QAction* probar = practicar->addAction(tr("&Probar una secuencia..."));
+    probar->setObjectName(QStringLiteral("mnuProbar"));
+    probar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(probar, &QAction::triggered, this, &Form_principal::mnuProbar_Click);
     crearMenuAyuda(programa(), barraMenu());
 }
 
@@ -263,5 +271,15 @@ void Form_principal::mnuOpcionesColor_Click() {
 void Form_principal::mnuOpcionesBloc_Click() { programa().plataforma().abrirEditor(QString()); }
 
 void Form_principal::mnuAcerca_Click() { programa().ventana<frmAbout>().abrir(); }
+
+void Form_principal::mnuProbar_Click() {
+    const int elegido = problemaElegido();
+    const QString aviso = Form_practica::faltanDatos(programa().problema(), elegido);
+    if (!aviso.isEmpty()) {
+        programa().plataforma().avisar(this, aviso);
+        return;
+    }
+    programa().ventana<Form_practica>().abrir(elegido);
+}
 
 }  // namespace cronavel

@@ -38,6 +38,7 @@ public Q_SLOTS:
     void mnuOpcionesColor_Click();
     void mnuOpcionesBloc_Click();
     void mnuAcerca_Click();
+    void mnuProbar_Click();
 
 protected:
     void showEvent(QShowEvent* e) override;
