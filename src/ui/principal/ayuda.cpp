@@ -16,6 +16,7 @@
 #include "ui/problemas/form6.h"
 #include "ui/problemas/form7.h"
 #include "ui/problemas/form8.h"
+#include "ui/problemas/form_practica.h"
 #include "ui/ventanas/form_ayuda.h"
 
 namespace cronavel {
@@ -65,6 +66,10 @@ private:
 }  // namespace
 
 QString paginaDeAyuda(const QWidget* ventana) {
+    // La práctica, en la página del problema con el que se practica.
+    if (const auto* practica = qobject_cast<const Form_practica*>(ventana);
+        practica && practica->problema() >= 1 && practica->problema() <= 8)
+        return QStringLiteral("problema%1.html").arg(practica->problema());
     for (std::size_t i = 0; i < std::size(kProblemas); ++i)
         if (kProblemas[i](ventana)) return QStringLiteral("problema%1.html").arg(i + 1);
     return kPaginaContenido;

@@ -1,7 +1,7 @@
 #pragma once
 // El menú "A&yuda" y la tecla F1: la ayuda se abre en la página de la
-// ventana donde se pulsa, la de su problema en las ventanas de problema y el
-// contenido en las demás.
+// ventana donde se pulsa, la de su problema en las ventanas de problema y en
+// la práctica, y el contenido en las demás.
 
 #include <QString>
 

@@ -14,25 +14,17 @@
 
 #include "solvers/con_delta.h"
 #include "ui/base/fuentes.h"
+#include "ui/base/notaciones.h"
 #include "ui/base/numeros_qt.h"
 #include "ui/base/programa.h"
+#include "ui/dibujo/grafico_gantt.h"
+#include "ui/dibujo/menu_dibujo.h"
+#include "ui/dibujo/superficie.h"
 #include "ui/plataforma/plataforma.h"
 
 namespace cronavel {
 
 namespace {
-
-// Las notaciones de los problemas, en el orden de la principal.
-constexpr const char* kNotacion[] = {
-    "1 | prec | fmax",
-    "1 | | F medio con trabajos en cadenas",
-    "1 | | F medio con Tmax = 0",
-    "1 | | F medio con Tmax <= Delta",
-    "Puntos eficientes en 1 | | (F medio, Tmax)",
-    "F2 | | Cmax",
-    "F3 | | Cmax con máquina dominada",
-    "J2 | mj <= 2 | Cmax",
-};
 
 // Lo que avisa la ventana de cada problema al resolver sin datos cargados.
 constexpr const char* kSinDatos[] = {
@@ -56,6 +48,50 @@ constexpr double kArribaResultados = 2040;
 constexpr double kAnchoMedidas = 4200;
 constexpr double kAltoMedidas = 3150;
 constexpr double kAltoLista = 1530;
+
+// El diagrama de una secuencia evaluada: cada máquina con los trabajos de su
+// tabla (en el problema 8, solo los que pasan por ella) y, en una máquina,
+// la fecha límite de cada uno para marcar los retrasados.
+Gantt GanttDe(const Evaluacion& e, const QString& problema, const QString& objetivo) {
+    Gantt g;
+    g.problema = problema;
+    g.objetivo = objetivo;
+    const auto& maquinas = e.planificacion.maquinas;
+    for (std::size_t m = 0; m < maquinas.size(); ++m) {
+        const TablaTrabajos& tabla = maquinas[m];
+        std::vector<bool> pasa(static_cast<std::size_t>(tabla.filas()) + 1, e.problema != 8);
+        if (e.problema == 8 && m < e.ordenes.size())
+            for (const int j : e.ordenes[m])
+                if (j >= 1 && j <= tabla.filas()) pasa[static_cast<std::size_t>(j)] = true;
+        std::vector<BarraGantt> barras;
+        for (int i = 1; i <= tabla.filas(); ++i) {
+            const Trabajo& t = tabla[i];
+            if (t.numero < 1 || t.numero > tabla.filas() ||
+                !pasa[static_cast<std::size_t>(t.numero)])
+                continue;
+            BarraGantt b;
+            b.trabajo = t.numero;
+            b.inicio = t.inicio;
+            b.fin = t.fin;
+            if (maquinas.size() == 1) b.limite = t.limite;
+            barras.push_back(b);
+            g.horizonte = std::max<long long>(g.horizonte, t.fin);
+        }
+        g.maquinas.push_back(std::move(barras));
+    }
+    return g;
+}
+
+// "Cmax = 69"; en el problema 5, "F medio = 3,666667 · Tmax = 3".
+QString TextoObjetivo(const Objetivo& objetivo, const Medidas& medidas, char separador) {
+    QStringList partes;
+    for (const Criterio c : objetivo.criterios) {
+        const std::string nombre =
+            objetivo.criterios.size() == 1 ? objetivo.nombre : NombreCriterio(c);
+        partes << QString::fromStdString(nombre + " = " + TextoCriterio(medidas, c, separador));
+    }
+    return partes.join(QStringLiteral(" · "));
+}
 
 }  // namespace
 
@@ -131,6 +167,18 @@ void Form_practica::crearControles() {
     Aviso->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Aviso->setStyleSheet(QStringLiteral("color: #b00000;"));
 
+    // Ctrl+C copia el diagrama con el foco en él y la lista con el foco en
+    // la lista.
+    const auto diagrama = [&](const char* nombre, GraficoGantt*& grafico) {
+        auto* sup = crear<Superficie>(a, nombre, QRect());
+        sup->setFocusPolicy(Qt::StrongFocus);
+        grafico = new GraficoGantt(*sup, ColoresDelPrograma(programa()));
+        new MenuDibujo(*sup, programa().plataforma(), Qt::WidgetShortcut);
+        return sup;
+    };
+    Tuya = diagrama("Tuya", graficoTuya_);
+    Regla = diagrama("Regla", graficoRegla_);
+
     etiquetaLista_ = crear<QLabel>(a, "LabelLista", QRect(), tr("Secuencias guardadas:"));
     Lista = crear<QListWidget>(a, "Lista", QRect());
     Lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -154,6 +202,17 @@ void Form_practica::colocar() {
     comparacion_->setGeometry(rectTwips(kMargen, abajoMedidas, kAnchoMedidas, 900));
     Aviso->setGeometry(rectTwips(kMargen, abajoMedidas + 960, kAnchoMedidas,
                                  arribaLista - 300 - abajoMedidas - 960));
+    const double izquierda = kMargen + kAnchoMedidas + kMargen;
+    const double anchoDiagrama = ancho - izquierda - kMargen;
+    const double altoDiagramas = arribaLista - 300 - kMargen - kArribaResultados;
+    if (comparada_) {
+        const double mitad = (altoDiagramas - kMargen) / 2;
+        Tuya->fijarLugar(izquierda, kArribaResultados, anchoDiagrama, mitad);
+        Regla->fijarLugar(izquierda, kArribaResultados + mitad + kMargen, anchoDiagrama, mitad);
+    } else {
+        Tuya->fijarLugar(izquierda, kArribaResultados, anchoDiagrama, altoDiagramas);
+    }
+    Regla->setVisible(comparada_);
     etiquetaLista_->setGeometry(rectTwips(kMargen, arribaLista - 300, 3000, 255));
     Lista->setGeometry(rectTwips(kMargen, arribaLista, ancho - 2 * kMargen, kAltoLista));
 }
@@ -174,9 +233,14 @@ void Form_practica::abrir(int numero) {
     cajas_.front()->setFocus();
 }
 
+QString Form_practica::tituloProblema() const {
+    return tr("Problema %1: %2")
+        .arg(problema_)
+        .arg(NotacionDe(QStringLiteral("Form%1").arg(problema_)));
+}
+
 void Form_practica::prepararCajas() {
-    titulo_->setText(
-        tr("Problema %1: %2").arg(problema_).arg(QString::fromUtf8(kNotacion[problema_ - 1])));
+    titulo_->setText(tituloProblema());
     const std::vector<Caja> cajas = CajasDelProblema(problema_);
     // Los nombres de objeto siguen a los de las cajas: "Secuencia", o
     // "Maquina1" y "Maquina2".
@@ -288,11 +352,11 @@ void Form_practica::CmdGuardar_Click() {
 void Form_practica::mostrar(const Practica& practica, const Evaluacion& tuya,
                             const Comparacion* comparacion) {
     const std::vector<Criterio> criterios = CriteriosDelProblema(problema_);
-    const std::vector<Criterio> objetivo = ObjetivoDe(practica).criterios;
+    const std::vector<Criterio> destacar = ObjetivoDe(practica).criterios;
     const char sep = separadorDecimal();
     for (std::size_t i = 0; i < criterios.size(); ++i) {
         const Criterio c = criterios[i];
-        const bool destacada = std::find(objetivo.begin(), objetivo.end(), c) != objetivo.end();
+        const bool destacada = std::find(destacar.begin(), destacar.end(), c) != destacar.end();
         const auto celda = [&](int columna, const Evaluacion* e) {
             auto* item = new QTableWidgetItem(
                 e ? QString::fromStdString(TextoCriterio(e->planificacion.medidas, c, sep))
@@ -315,7 +379,15 @@ void Form_practica::mostrar(const Practica& practica, const Evaluacion& tuya,
         }
     }
     Medidas->setColumnHidden(1, !comparacion);
+    const Objetivo objetivo = ObjetivoDe(practica);
+    graficoTuya_->mostrar(GanttDe(tuya, tr("Tu secuencia · %1").arg(tituloProblema()),
+                                  TextoObjetivo(objetivo, tuya.planificacion.medidas, sep)));
+    if (comparacion)
+        graficoRegla_->mostrar(
+            GanttDe(comparacion->regla, tr("Regla · %1").arg(tituloProblema()),
+                    TextoObjetivo(objetivo, comparacion->regla.planificacion.medidas, sep)));
     comparada_ = comparacion != nullptr;
+    colocar();
     comparacion_->setText(comparacion ? QString::fromStdString(comparacion->linea) : QString());
     Aviso->setText(QString::fromStdString(tuya.noPermitida));
 }
@@ -325,7 +397,10 @@ void Form_practica::vaciar() {
     Medidas->setColumnHidden(1, true);
     comparacion_->clear();
     Aviso->clear();
+    graficoTuya_->mostrar(Gantt{});
+    graficoRegla_->mostrar(Gantt{});
     comparada_ = false;
+    colocar();
 }
 
 void Form_practica::problemaCambiado() {

@@ -32,6 +32,9 @@ class QTableWidget;
 
 namespace cronavel {
 
+class GraficoGantt;
+class Superficie;
+
 class Form_practica : public Ventana {
     Q_OBJECT
 public:
@@ -41,6 +44,8 @@ public:
     // delante. Otro problema que el de antes vacía lo mostrado y la lista.
     void abrir(int numero);
     int problema() const { return problema_; }
+    const GraficoGantt& graficoTuya() const { return *graficoTuya_; }
+    const GraficoGantt& graficoRegla() const { return *graficoRegla_; }
 
     // Lo que la principal avisa, como la ventana del problema `numero`,
     // cuando no hay con qué practicar; vacío si lo hay.
@@ -60,6 +65,8 @@ private:
     void crearControles();
     // Muestra las cajas y los datos que pide el problema.
     void prepararCajas();
+    // "Problema 6: F2 | | Cmax".
+    QString tituloProblema() const;
     void colocar();
     // Lee lo que el problema necesita además de la secuencia; nada si no
     // vale (ya avisado).
@@ -85,6 +92,11 @@ private:
     QTableWidget* Medidas = nullptr;
     QLabel* comparacion_ = nullptr;
     QLabel* Aviso = nullptr;
+    // Los diagramas de la secuencia del alumno y de la regla, uno sobre otro.
+    Superficie* Tuya = nullptr;
+    Superficie* Regla = nullptr;
+    GraficoGantt* graficoTuya_ = nullptr;
+    GraficoGantt* graficoRegla_ = nullptr;
     QLabel* etiquetaLista_ = nullptr;
     QListWidget* Lista = nullptr;
     bool comparada_ = false;

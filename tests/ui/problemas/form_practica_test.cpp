@@ -10,10 +10,13 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include "prueba_problema.h"
 #include "ui/base/numeros_qt.h"
+#include "ui/dibujo/grafico_gantt.h"
 #include "ui/principal/form_principal.h"
+#include "ui/ventanas/form_ayuda.h"
 
 namespace cronavel {
 namespace {
@@ -134,6 +137,17 @@ protected:
         }
     }
 
+    // Las barras de cada máquina de un diagrama: {trabajo, inicio, fin}.
+    using Barras = std::vector<std::vector<std::array<long long, 3>>>;
+    static Barras barras(const GraficoGantt& g) {
+        Barras r;
+        for (const auto& maquina : g.gantt().maquinas) {
+            r.emplace_back();
+            for (const BarraGantt& b : maquina) r.back().push_back({b.trabajo, b.inicio, b.fin});
+        }
+        return r;
+    }
+
     static QString decimal(const char* texto) {
         return QString::fromUtf8(texto).replace(QLatin1Char(','), QLatin1Char(separadorDecimal()));
     }
@@ -160,6 +174,11 @@ TEST_F(PracticaTest, SinProblemaCargadoAvisaComoLaVentanaDelProblema) {
 
         if (numero == 2) plataforma.textos = {QStringLiteral("1")};
         QWidget& ventana = ventanaProblema(numero);
+        // El problema 1 solo deja resolver con un grafo.
+        if (numero == 1) {
+            plataforma.ficherosAbrir = {fichero(QStringLiteral("grafo.in"), "2\r\n1 2\r\n")};
+            pulsar(ventana, "CmdAbrir");
+        }
         pulsar(ventana, "CmdResolver");
         ASSERT_EQ(plataforma.mensajes.size(), 2u);
         EXPECT_EQ(practica, plataforma.mensajes[1]);
@@ -183,11 +202,21 @@ TEST_F(PracticaTest, EvaluaLaSecuenciaConSusMedidasYElObjetivoDestacado) {
     EXPECT_TRUE(plataforma.mensajes.empty());
     // Los talleres no tienen fechas límite: solo lo que no las usa.
     EXPECT_EQ(tabla(*f), (std::vector<QStringList>{{"Cmax", "69"},
-                                                   {"C medio", decimal("54,4")},
-                                                   {"F medio", decimal("54,4")},
-                                                   {"W medio", decimal("23,6")}}));
+                                                   {"C medio", decimal("49,2")},
+                                                   {"F medio", decimal("49,2")},
+                                                   {"W medio", decimal("24,2")}}));
     EXPECT_EQ(destacadas(*f), QStringList{"Cmax"});
     EXPECT_TRUE(control<QLabel>(*f, "Comparacion")->text().isEmpty());
+
+    // Su diagrama, con la línea de título del problema y del objetivo.
+    const Gantt& g = f->graficoTuya().gantt();
+    EXPECT_EQ(g.problema, "Tu secuencia · Problema 6: F2 | | Cmax");
+    EXPECT_EQ(g.objetivo, "Cmax = 69");
+    EXPECT_EQ(barras(f->graficoTuya()),
+              (Barras{{{5, 0, 6}, {4, 6, 15}, {3, 15, 40}, {2, 40, 54}, {1, 54, 66}},
+                      {{5, 6, 21}, {4, 21, 38}, {3, 40, 53}, {2, 54, 65}, {1, 66, 69}}}));
+    EXPECT_TRUE(control<QWidget>(*f, "Tuya")->isVisible());
+    EXPECT_FALSE(control<QWidget>(*f, "Regla")->isVisible());
     // Nada del problema cambia por practicar con él.
     EXPECT_EQ(problema().Trabajos[1], (Trabajo{1, 12, 3, 0, 0, 0, 0}));
 }
@@ -205,11 +234,41 @@ TEST_F(PracticaTest, CompararPoneLaReglaAlLadoYDiceCuantoSeAleja) {
     EXPECT_EQ(control<QLabel>(*f, "Comparacion")->text(),
               decimal("Tu secuencia: Cmax 96 · Regla: Cmax 69 (+39,1 %)"));
 
+    // Los dos diagramas, el de la regla debajo.
+    auto* tuya = control<QWidget>(*f, "Tuya");
+    auto* regla = control<QWidget>(*f, "Regla");
+    EXPECT_TRUE(regla->isVisible());
+    EXPECT_GT(regla->y(), tuya->y() + tuya->height() - 1);
+    EXPECT_EQ(regla->x(), tuya->x());
+    EXPECT_EQ(f->graficoTuya().gantt().objetivo, "Cmax = 96");
+    EXPECT_EQ(f->graficoRegla().gantt().problema, "Regla · Problema 6: F2 | | Cmax");
+    EXPECT_EQ(f->graficoRegla().gantt().objetivo, "Cmax = 69");
+    EXPECT_EQ(barras(f->graficoRegla())[1].back(), (std::array<long long, 3>{1, 66, 69}));
+
     // Evaluar otra vez quita la regla: ya no es la comparación de lo escrito.
     caja(*f, "Secuencia")->setText(QStringLiteral("5 4 3 2 1"));
     pulsar(*f, "CmdEvaluar");
     EXPECT_EQ(tabla(*f)[0], (QStringList{"Cmax", "69"}));
     EXPECT_TRUE(control<QLabel>(*f, "Comparacion")->text().isEmpty());
+    EXPECT_FALSE(regla->isVisible());
+}
+
+TEST_F(PracticaTest, ElTallerJ2DibujaCadaTrabajoSoloEnLasMaquinasDeSuTrayectoria) {
+    cargar(kClasico);
+    preparar(Previo::Rutas);
+    Form_practica* f = practicar(8);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(control<QLabel>(*f, "LabelSecuencia")->text(), "Máquina 1:");
+    EXPECT_EQ(control<QLabel>(*f, "LabelMaquina2")->text(), "Máquina 2:");
+    caja(*f, "Maquina1")->setText(QStringLiteral("1 3 4 5"));
+    caja(*f, "Maquina2")->setText(QStringLiteral("2 3 4 5"));
+    pulsar(*f, "CmdEvaluar");
+    EXPECT_TRUE(plataforma.mensajes.empty()) << plataforma.ultimoMensaje().texto.toStdString();
+    // 1 solo en M1, 2 solo en M2, 3 y 4 de M1 a M2, 5 de M2 a M1: en M1
+    // espera a salir de M2, donde va el último.
+    EXPECT_EQ(barras(f->graficoTuya()),
+              (Barras{{{1, 0, 12}, {3, 12, 37}, {4, 37, 46}, {5, 82, 88}},
+                      {{2, 0, 11}, {3, 37, 50}, {4, 50, 67}, {5, 67, 82}}}));
 }
 
 TEST_F(PracticaTest, MarcaLaNoPermitidaYDiceSiElPuntoEsEficiente) {
@@ -222,6 +281,11 @@ TEST_F(PracticaTest, MarcaLaNoPermitidaYDiceSiElPuntoEsEficiente) {
               "No permitida: el trabajo 1 termina en 7, después de su fecha límite 4.");
     EXPECT_TRUE(control<QLabel>(*f, "Comparacion")->text().contains("(no permitida) · Regla:"));
     EXPECT_EQ(destacadas(*f), QStringList{"F medio"});
+    // Una máquina: las barras llevan su fecha límite, y la del 1 va tarde.
+    const auto& banda = f->graficoTuya().gantt().maquinas.at(0);
+    ASSERT_EQ(banda.size(), 3u);
+    EXPECT_EQ(banda[2].trabajo, 1);
+    EXPECT_EQ(banda[2].limite, 4);
 
     f = practicar(5);
     caja(*f, "Secuencia")->setText(QStringLiteral("1 3 2"));
@@ -346,6 +410,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "El valor de delta debe ser un número."}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+TEST_F(PracticaTest, F1AbreLaAyudaDelProblemaConElQueSePractica) {
+    cargar(kClasico);
+    Form_practica* f = practicar(4);
+    ASSERT_NE(f, nullptr);
+    QTest::keyClick(caja(*f, "Secuencia"), Qt::Key_F1);
+    Form_ayuda* ayuda = programa->abierta<Form_ayuda>();
+    ASSERT_NE(ayuda, nullptr);
+    EXPECT_EQ(ayuda->paginaActual(), "problema4.html");
+}
+
 TEST_F(PracticaTest, LaListaGuardaLasSecuenciasYSeCopiaComoTexto) {
     cargar(kClasico);
     Form_practica* f = practicar(6);
@@ -358,7 +432,7 @@ TEST_F(PracticaTest, LaListaGuardaLasSecuenciasYSeCopiaComoTexto) {
     auto* lista = control<QListWidget>(*f, "Lista");
     ASSERT_EQ(lista->count(), 2);
     EXPECT_EQ(lista->item(0)->text(),
-              decimal("5 4 3 2 1 · Cmax 69 · C medio 54,4 · F medio 54,4 · W medio 23,6"));
+              decimal("5 4 3 2 1 · Cmax 69 · C medio 49,2 · F medio 49,2 · W medio 24,2"));
     EXPECT_TRUE(lista->item(1)->text().startsWith("1 2 3 4 5 · Cmax 96 · "));
     // Guardar también la muestra.
     EXPECT_EQ(tabla(*f)[0], (QStringList{"Cmax", "96"}));
