@@ -42,12 +42,12 @@ constexpr const char* kSinDatos[] = {
 // medidas va a la izquierda, los diagramas a su derecha y la lista abajo,
 // creciendo con la ventana.
 constexpr double kAncho = 12000;
-constexpr double kAlto = 9000;
+constexpr double kAlto = 11400;
 constexpr double kMargen = 120;
 constexpr double kArribaResultados = 2040;
 constexpr double kAnchoMedidas = 4200;
 constexpr double kAltoMedidas = 3150;
-constexpr double kAltoLista = 1530;
+constexpr double kAltoLista = 1200;
 
 // El diagrama de una secuencia evaluada: cada máquina con los trabajos de su
 // tabla (en el problema 8, solo los que pasan por ella) y, en una máquina,
@@ -380,12 +380,17 @@ void Form_practica::mostrar(const Practica& practica, const Evaluacion& tuya,
     }
     Medidas->setColumnHidden(1, !comparacion);
     const Objetivo objetivo = ObjetivoDe(practica);
-    graficoTuya_->mostrar(GanttDe(tuya, tr("Tu secuencia · %1").arg(tituloProblema()),
-                                  TextoObjetivo(objetivo, tuya.planificacion.medidas, sep)));
-    if (comparacion)
-        graficoRegla_->mostrar(
+    Gantt suyo = GanttDe(tuya, tr("Tu secuencia · %1").arg(tituloProblema()),
+                         TextoObjetivo(objetivo, tuya.planificacion.medidas, sep));
+    if (comparacion) {
+        Gantt deLaRegla =
             GanttDe(comparacion->regla, tr("Regla · %1").arg(tituloProblema()),
-                    TextoObjetivo(objetivo, comparacion->regla.planificacion.medidas, sep)));
+                    TextoObjetivo(objetivo, comparacion->regla.planificacion.medidas, sep));
+        // El mismo eje del tiempo en los dos, para comparar las barras a ojo.
+        suyo.horizonte = deLaRegla.horizonte = std::max(suyo.horizonte, deLaRegla.horizonte);
+        graficoRegla_->mostrar(std::move(deLaRegla));
+    }
+    graficoTuya_->mostrar(std::move(suyo));
     comparada_ = comparacion != nullptr;
     colocar();
     comparacion_->setText(comparacion ? QString::fromStdString(comparacion->linea) : QString());

@@ -244,6 +244,9 @@ TEST_F(PracticaTest, CompararPoneLaReglaAlLadoYDiceCuantoSeAleja) {
     EXPECT_EQ(f->graficoRegla().gantt().problema, "Regla · Problema 6: F2 | | Cmax");
     EXPECT_EQ(f->graficoRegla().gantt().objetivo, "Cmax = 69");
     EXPECT_EQ(barras(f->graficoRegla())[1].back(), (std::array<long long, 3>{1, 66, 69}));
+    // Con el mismo eje del tiempo.
+    EXPECT_EQ(f->graficoTuya().gantt().horizonte, 96);
+    EXPECT_EQ(f->graficoRegla().gantt().horizonte, 96);
 
     // Evaluar otra vez quita la regla: ya no es la comparación de lo escrito.
     caja(*f, "Secuencia")->setText(QStringLiteral("5 4 3 2 1"));
