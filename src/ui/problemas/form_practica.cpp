@@ -181,7 +181,7 @@ void Form_practica::crearControles() {
 
     etiquetaLista_ = crear<QLabel>(a, "LabelLista", QRect(), tr("Secuencias guardadas:"));
     Lista = crear<QListWidget>(a, "Lista", QRect());
-    Lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Lista->setSelectionMode(QAbstractItemView::SingleSelection);
     etiquetaLista_->setBuddy(Lista);
     auto* copiar = new QAction(tr("&Copiar"), Lista);
     copiar->setObjectName(QStringLiteral("mnuCopiarLista"));
