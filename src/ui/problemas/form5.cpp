@@ -147,7 +147,7 @@ void Form5::pasoMostrado(const VistaPaso& vista) {
 }
 
 QString Form5::objetivoDelPaso(const VistaPaso& vista) {
-    const std::vector<PuntoEficiente>& puntos = programa().problema().Eficientes;
+    const PuntosEficientes& puntos = programa().problema().Eficientes;
     if (!vista.punto || *vista.punto >= puntos.size()) return {};
     const PuntoEficiente& punto = puntos[*vista.punto];
     return tr("F medio = %1 · Tmax = %2")
