@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>DibujoGrafo</name>
+    <message>
+        <source>%1.º</source>
+        <translation>#%1</translation>
+    </message>
+</context>
+<context>
     <name>Ficheros</name>
     <message>
         <source>la escritura no se completó</source>
@@ -136,6 +143,37 @@
     <message>
         <source>Todos los archivos (*.*)|*.*|Archivos de texto(*.txt)|*.txt|Archivos de entrada (*.in)|*.in</source>
         <translation>All files (*.*)|*.*|Text files (*.txt)|*.txt|Input files (*.in)|*.in</translation>
+    </message>
+</context>
+<context>
+    <name>Form_practica</name>
+    <message>
+        <source>No hay archivo de datos cargado.</source>
+        <translation>No data file loaded.</translation>
+    </message>
+    <message>
+        <source>No hay ningún archivo de datos cargado</source>
+        <translation>No data file loaded</translation>
+    </message>
+    <message>
+        <source>No hay ningún problema cargado</source>
+        <translation>No problem loaded</translation>
+    </message>
+    <message>
+        <source>No hay archivo de datos cargado</source>
+        <translation>No data file loaded</translation>
+    </message>
+    <message>
+        <source>No hay cargado ningún archivo de datos</source>
+        <translation>No data file loaded</translation>
+    </message>
+    <message>
+        <source>No hay ningún archico cargado</source>
+        <translation>No file loaded</translation>
+    </message>
+    <message>
+        <source>No hay datos cargados</source>
+        <translation>No data loaded</translation>
     </message>
 </context>
 <context>
@@ -278,10 +316,6 @@
         <translation>&amp;Solve</translation>
     </message>
     <message>
-        <source>Introduzca un número de nodos</source>
-        <translation>Enter a number of nodes</translation>
-    </message>
-    <message>
         <source>¿Desea almacenar los datos en un fichero?</source>
         <translation>Do you want to store the data in a file?</translation>
     </message>
@@ -292,10 +326,6 @@
     <message>
         <source>El nuevo fichero debe ser abierto para poder usarlo</source>
         <translation>Open the new file to use it</translation>
-    </message>
-    <message>
-        <source>De momento solo está disponible la versión en modo texto. ¿Desea continuar?</source>
-        <translation>For now only the text version is available. Do you want to continue?</translation>
     </message>
     <message>
         <source>No hay archivo de datos cargado.</source>
@@ -655,11 +685,58 @@
     </message>
     <message>
         <source>Paso a &amp;paso</source>
-        <translation type="unfinished"></translation>
+        <translation>Step by &amp;step</translation>
     </message>
     <message>
         <source>Pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps</translation>
+    </message>
+</context>
+<context>
+    <name>cronavel::Form_Grafo</name>
+    <message>
+        <source>Grafo de precedencia</source>
+        <translation>Precedence graph</translation>
+    </message>
+    <message>
+        <source>Ocultar arcos implícitos</source>
+        <translation>Hide implied arcs</translation>
+    </message>
+    <message>
+        <source>Ver como &amp;texto...</source>
+        <translation>View as &amp;text...</translation>
+    </message>
+    <message>
+        <source>&amp;Volver</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Disponiendo el grafo...</source>
+        <translation>Laying out the graph...</translation>
+    </message>
+    <message>
+        <source>¿Desea ver el grafo como texto?</source>
+        <translation>Do you want to view the graph as text?</translation>
+    </message>
+    <message>
+        <source>No hay ningún grafo cargado.</source>
+        <translation>No graph loaded.</translation>
+    </message>
+    <message>
+        <source>Arcos dibujados: ninguno de %1</source>
+        <translation>Arcs drawn: none of %1</translation>
+    </message>
+    <message>
+        <source>%1. En azul, junto a cada nodo, su posición en la secuencia.</source>
+        <translation>%1. In blue, next to each node, its position in the sequence.</translation>
+    </message>
+    <message>
+        <source>Rodeados de rojo: trabajos retrasados.</source>
+        <translation>Outlined in red: late jobs.</translation>
+    </message>
+    <message>
+        <source>Arcos dibujados: %1 de %2</source>
+        <translation>Arcs drawn: %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -751,22 +828,6 @@
         <translation>Job %1</translation>
     </message>
     <message>
-        <source>Falta el tiempo de proceso para el trabajo %1</source>
-        <translation>The processing time of job %1 is missing</translation>
-    </message>
-    <message>
-        <source>Falta la fecha límite para el trabajo %1</source>
-        <translation>The due date of job %1 is missing</translation>
-    </message>
-    <message>
-        <source>El tiempo de proceso del trabajo %1 debe ser un número entre -32768 y 32767.</source>
-        <translation>The processing time of job %1 must be a number between -32768 and 32767.</translation>
-    </message>
-    <message>
-        <source>La fecha límite del trabajo %1 debe ser un número entre -32768 y 32767.</source>
-        <translation>The due date of job %1 must be a number between -32768 and 32767.</translation>
-    </message>
-    <message>
         <source>&amp;Volver</source>
         <translation>&amp;Back</translation>
     </message>
@@ -777,6 +838,61 @@
     <message>
         <source>En memoria</source>
         <translation>In memory</translation>
+    </message>
+</context>
+<context>
+    <name>cronavel::Form_practica</name>
+    <message>
+        <source>Probar una secuencia</source>
+        <translation>Try a sequence</translation>
+    </message>
+    <message>
+        <source>&amp;Función:</source>
+        <translation>&amp;Function:</translation>
+    </message>
+    <message>
+        <source>&amp;Delta:</source>
+        <translation>&amp;Delta:</translation>
+    </message>
+    <message>
+        <source>&amp;Evaluar</source>
+        <translation>&amp;Evaluate</translation>
+    </message>
+    <message>
+        <source>&amp;Comparar con la regla</source>
+        <translation>&amp;Compare with the rule</translation>
+    </message>
+    <message>
+        <source>&amp;Guardar en la lista</source>
+        <translation>&amp;Save to the list</translation>
+    </message>
+    <message>
+        <source>Tu secuencia</source>
+        <translation>Your sequence</translation>
+    </message>
+    <message>
+        <source>Regla</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Secuencias guardadas:</source>
+        <translation>Saved sequences:</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Problema %1: %2</source>
+        <translation>Problem %1: %2</translation>
+    </message>
+    <message>
+        <source>Tu secuencia · %1</source>
+        <translation>Your sequence · %1</translation>
+    </message>
+    <message>
+        <source>Regla · %1</source>
+        <translation>Rule · %1</translation>
     </message>
 </context>
 <context>
@@ -866,36 +982,12 @@
         <translation>Enter the number of chains in the problem.</translation>
     </message>
     <message>
-        <source>El número de cadenas debe ser un número entero entre 1 y %1.</source>
-        <translation>The number of chains must be a whole number between 1 and %1.</translation>
-    </message>
-    <message>
         <source>¿Realmente desea salir?</source>
         <translation>Do you really want to exit?</translation>
     </message>
     <message>
         <source>Salir</source>
         <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Debe introducir un número de trabajos a generar</source>
-        <translation>Enter the number of jobs to generate</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor para TF</source>
-        <translation>Enter a value for TF</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor para RDD</source>
-        <translation>Enter a value for RDD</translation>
-    </message>
-    <message>
-        <source>Debe introducir un valor para la semilla</source>
-        <translation>Enter a value for the seed</translation>
-    </message>
-    <message>
-        <source>La semilla debe ser un número entero entre -32768 y 32767.</source>
-        <translation>The seed must be a whole number between -32768 and 32767.</translation>
     </message>
     <message>
         <source>¿Desea guardar el fichero?</source>
@@ -910,16 +1002,16 @@
         <translation>In memory</translation>
     </message>
     <message>
-        <source>Introduzca un valor para N</source>
-        <translation>Enter a value for N</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Para introducir los datos a mano, N debe ser un número entero entre 1 y %1.</source>
-        <translation>To type in the data by hand, N must be a whole number between 1 and %1.</translation>
+        <source>&amp;Practicar</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>&amp;Probar una secuencia...</source>
+        <translation>&amp;Try a sequence...</translation>
     </message>
 </context>
 <context>
@@ -972,31 +1064,31 @@
     <name>cronavel::PanelPasos</name>
     <message>
         <source>&amp;Inicio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;First</translation>
     </message>
     <message>
         <source>&amp;Anterior</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Previous</translation>
     </message>
     <message>
         <source>&amp;Siguiente</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Next</translation>
     </message>
     <message>
         <source>&amp;Final</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Last</translation>
     </message>
     <message>
         <source>Pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>Steps</translation>
     </message>
     <message>
         <source>Explicación</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>&amp;Copiar los pasos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy the steps</translation>
     </message>
 </context>
 <context>

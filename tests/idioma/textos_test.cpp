@@ -27,6 +27,7 @@
 #include "entorno_qt.h"
 #include "ui/dibujo/diagrama.h"
 #include "ui/dibujo/form_gantt.h"
+#include "ui/dibujo/form_grafo.h"
 #include "ui/dibujo/form_puntos.h"
 #include "ui/dibujo/gantt.h"
 #include "ui/plataforma/editor_texto.h"
@@ -40,6 +41,7 @@
 #include "ui/problemas/form6.h"
 #include "ui/problemas/form7.h"
 #include "ui/problemas/form8.h"
+#include "ui/problemas/form_practica.h"
 #include "ui/ventanas/form_ayuda.h"
 #include "ui/ventanas/form_datos.h"
 #include "ui/ventanas/form_introducir.h"
@@ -237,6 +239,18 @@ const Apertura kVentanas[] = {
      [](Programa& p) -> QWidget& {
          Form_Puntos& f = p.ventana<Form_Puntos>();
          f.mostrar({{7.5, 2}, {9, 0}}, 0);
+         return f;
+     }},
+    {"Grafo",
+     [](Programa& p) -> QWidget& {
+         Form_Grafo& g = p.ventana<Form_Grafo>();
+         g.mostrar(nullptr, QString(), std::nullopt);
+         return g;
+     }},
+    {"Practica",
+     [](Programa& p) -> QWidget& {
+         Form_practica& f = p.ventana<Form_practica>();
+         f.abrir(3);
          return f;
      }},
     {"Presentacion",
