@@ -335,6 +335,10 @@
         <source>No hay archivo datos sobre el grafo cargados.</source>
         <translation>No graph data file loaded.</translation>
     </message>
+    <message>
+        <source>Introduzca un número de nodos</source>
+        <translation>Enter a number of nodes</translation>
+    </message>
 </context>
 <context>
     <name>cronavel::Form2</name>
@@ -839,6 +843,22 @@
         <source>En memoria</source>
         <translation>In memory</translation>
     </message>
+    <message>
+        <source>Falta el tiempo de proceso para el trabajo %1</source>
+        <translation>The processing time of job %1 is missing</translation>
+    </message>
+    <message>
+        <source>Falta la fecha límite para el trabajo %1</source>
+        <translation>The due date of job %1 is missing</translation>
+    </message>
+    <message>
+        <source>El tiempo de proceso del trabajo %1 debe ser un número entre -32768 y 32767.</source>
+        <translation>The processing time of job %1 must be a number between -32768 and 32767.</translation>
+    </message>
+    <message>
+        <source>La fecha límite del trabajo %1 debe ser un número entre -32768 y 32767.</source>
+        <translation>The due date of job %1 must be a number between -32768 and 32767.</translation>
+    </message>
 </context>
 <context>
     <name>cronavel::Form_practica</name>
@@ -1012,6 +1032,38 @@
     <message>
         <source>&amp;Probar una secuencia...</source>
         <translation>&amp;Try a sequence...</translation>
+    </message>
+    <message>
+        <source>Debe introducir un número de trabajos a generar</source>
+        <translation>Enter the number of jobs to generate</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor para TF</source>
+        <translation>Enter a value for TF</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor para RDD</source>
+        <translation>Enter a value for RDD</translation>
+    </message>
+    <message>
+        <source>Debe introducir un valor para la semilla</source>
+        <translation>Enter a value for the seed</translation>
+    </message>
+    <message>
+        <source>La semilla debe ser un número entero entre -32768 y 32767.</source>
+        <translation>The seed must be a whole number between -32768 and 32767.</translation>
+    </message>
+    <message>
+        <source>Introduzca un valor para N</source>
+        <translation>Enter a value for N</translation>
+    </message>
+    <message>
+        <source>Para introducir los datos a mano, N debe ser un número entero entre 1 y %1.</source>
+        <translation>To type in the data by hand, N must be a whole number between 1 and %1.</translation>
+    </message>
+    <message>
+        <source>El número de cadenas debe ser un número entero entre 1 y %1.</source>
+        <translation>The number of chains must be a whole number between 1 and %1.</translation>
     </message>
 </context>
 <context>

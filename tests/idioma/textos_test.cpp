@@ -24,7 +24,12 @@
 #include <set>
 
 #include "core/fichero_datos.h"
+#include "core/leer_instancia.h"
+#include "core/leer_trabajos.h"
 #include "entorno_qt.h"
+#include "solvers/con_delta.h"
+#include "solvers/grafo_azar.h"
+#include "ui/base/motivos.h"
 #include "ui/dibujo/diagrama.h"
 #include "ui/dibujo/form_gantt.h"
 #include "ui/dibujo/form_grafo.h"
@@ -381,6 +386,37 @@ TEST_P(ConocidoTest, EnLaPrincipal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Principal, ConocidoTest, ::testing::ValuesIn(kConocidos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// Los rechazos del núcleo que tienen traducción, con su número en su sitio;
+// los demás quedan en castellano.
+struct MotivoConocido {
+    const char* nombre;
+    Rechazo rechazo;
+    const char* castellano;
+    const char* ingles;
+};
+
+const MotivoConocido kMotivos[] = {
+    {"SinNumero", LeerNumNodos("", ',').rechazo(), "Introduzca un número de nodos",
+     "Enter a number of nodes"},
+    {"ConTope", LeerNIntroducir("0", ',', 180).rechazo(),
+     "Para introducir los datos a mano, N debe ser un número entero entre 1 y 180.",
+     "To type in the data by hand, N must be a whole number between 1 and 180."},
+    {"ConTrabajo", LeerTrabajosEscritos({{"1", "1"}, {"2", ""}}, ',').rechazo(),
+     "Falta la fecha límite para el trabajo 2", "The due date of job 2 is missing"},
+    {"SinTraduccion", LeerDelta("", ',').rechazo(), "Introduzca un valor de delta",
+     "Introduzca un valor de delta"},
+};
+
+class MotivoTest : public ::testing::TestWithParam<MotivoConocido> {};
+
+TEST_P(MotivoTest, EnLaLenguaDelEntorno) {
+    const MotivoConocido& c = GetParam();
+    EXPECT_EQ(textoDelMotivo(c.rechazo).toStdString(), esperaIngles() ? c.ingles : c.castellano);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nucleo, MotivoTest, ::testing::ValuesIn(kMotivos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

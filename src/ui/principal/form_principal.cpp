@@ -11,6 +11,7 @@
 
 #include "core/leer_cadenas.h"
 #include "ui/base/fuentes.h"
+#include "ui/base/motivos.h"
 #include "ui/base/notaciones.h"
 #include "ui/base/numeros_qt.h"
 #include "ui/base/programa.h"
@@ -241,7 +242,7 @@ bool Form_principal::pedirCadenas() {
     const auto cadenas =
         LeerNumCadenas(respuesta.value_or(QString()).toStdString(), separadorDecimal());
     if (!cadenas) {
-        plataforma.avisar(this, QString::fromStdString(cadenas.rechazo().motivo));
+        plataforma.avisar(this, textoDelMotivo(cadenas.rechazo()));
         return false;
     }
     programa().problema().NumCadenas = *cadenas;

@@ -2,6 +2,7 @@
 
 #include "core/generar.h"
 #include "core/leer_instancia.h"
+#include "ui/base/motivos.h"
 #include "ui/base/numeros_qt.h"
 #include "ui/base/programa.h"
 #include "ui/ficheros/util.h"
@@ -29,7 +30,7 @@ void Form_principal::CmdGenerar_Click() {
                           : r.dato == Dato::RDD     ? Text5
                           : r.dato == Dato::Semilla ? semilla
                                                     : Text3;
-        rechazar(plataforma, this, caja, QString::fromStdString(r.motivo));
+        rechazar(plataforma, this, caja, textoDelMotivo(r));
     };
     const TextosGeneracion textos{Text3->text().toStdString(), Text4->text().toStdString(),
                                   Text5->text().toStdString(), semilla->text().toStdString()};
@@ -60,7 +61,7 @@ void Form_principal::CmdIntroducir_Click() {
         LeerNIntroducir(Text3->text().toStdString(), separadorDecimal(), kMaxTrabajosIntroducir);
     if (!n) {
         const Rechazo& r = n.rechazo();
-        rechazar(programa().plataforma(), this, Text3, QString::fromStdString(r.motivo),
+        rechazar(programa().plataforma(), this, Text3, textoDelMotivo(r),
                  r.motivo == kFaltaNIntroducir.motivo ? tr("Error") : kTitulo);
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "core/fin_programa.h"
 #include "ui/base/fuentes.h"
+#include "ui/base/motivos.h"
 #include "ui/base/notaciones.h"
 #include "ui/base/programa.h"
 #include "ui/dibujo/diagrama.h"
@@ -72,7 +73,7 @@ bool VentanaProblema::exigirDatos(const QString& aviso) {
 }
 
 void VentanaProblema::rechazar(const Rechazo& r, Icono icono, QWidget* foco) {
-    programa().plataforma().avisar(this, QString::fromStdString(r.motivo), icono);
+    programa().plataforma().avisar(this, textoDelMotivo(r), icono);
     if (foco) foco->setFocus();
 }
 

@@ -6,6 +6,7 @@
 
 #include "ui/base/filas_desplazables.h"
 #include "ui/base/fuentes.h"
+#include "ui/base/motivos.h"
 #include "ui/base/numeros_qt.h"
 #include "ui/base/programa.h"
 #include "ui/ficheros/util.h"
@@ -171,7 +172,7 @@ void Form_introducir::CmdAceptar_Click() {
     auto leidos = LeerTrabajosEscritos(escritos, separadorDecimal());
     if (!leidos) {
         const Rechazo& r = leidos.rechazo();
-        programa().plataforma().avisar(this, QString::fromStdString(r.motivo));
+        programa().plataforma().avisar(this, textoDelMotivo(r));
         Caja.at(static_cast<std::size_t>(2 * r.numero + (r.dato == Dato::Limite ? 1 : 0)))
             ->setFocus();
         return;
